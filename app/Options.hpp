@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+
+/// The command line of the game.
+struct Options {
+    bool fullscreen = false;
+    bool windowed = false;
+    bool mute = false;
+    bool help = false;
+    bool version = false;
+    /// Folder of the save file and screenshots (default: the user's data folder).
+    std::string dataDir;
+    /// Folder of content, clips and fonts (default: found next to the program).
+    std::string resourceDir;
+    /// First scene instead of "Intro".
+    std::string scene;
+    std::string shot;
+    double after = 0;
+    std::string script;
+    int width = 0;
+    int height = 0;
+};
+
+/// Reads the arguments; on a mistake returns nothing and sets `error` to a one-line message.
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);
+/// The text of --help.
+std::string UsageText();

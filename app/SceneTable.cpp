@@ -1,0 +1,18 @@
+#include "app/SceneTable.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "frame/FrameScenes.hpp"
+#include "screens/GamesScene.hpp"
+#include "screens/IntroScene.hpp"
+#include "screens/MainScene.hpp"
+#include "screens/ResourceTemplates.hpp"
+
+void RegisterScenes(engine::Engine& engine) {
+    RegisterResourceTemplates(engine);
+    engine.scenes.Register("Intro", &BuildIntroScene);
+    engine.scenes.Register("Main", &BuildMainScene);
+    engine.scenes.Register("Games", &BuildGamesScene);
+    engine.scenes.Register("Titulo", &BuildTituloScene);
+    engine.scenes.Register("Score", &BuildScoreScene);
+    engine.scenes.Register("Teste", &BuildTesteScene);
+}

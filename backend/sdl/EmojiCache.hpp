@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "backend/sdl/FontLibrary.hpp"
+#include "backend/sdl/LruCache.hpp"
+#include "backend/sdl/SdlHandles.hpp"
+
+namespace engine::sdl {
+
+/// Emoji pictures from Noto Color Emoji, resized smoothly to the size they are drawn at (up to a limit,
+/// past which they are stretched) and kept within a memory budget. A grapheme may be a sequence
+/// (flags, skin tones, joined people); the font library shapes it into one picture.
+class EmojiCache {
+public:
+    EmojiCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes)
+        : renderer_(renderer), fonts_(fonts), cache_(budgetBytes) {}
+    /// The picture of `grapheme` for a `width` × `height` pixel box, or nullptr when it cannot be drawn.
+    SDL_Texture* Get(const std::string& grapheme, int width, int height);
+    void EndFrame() { cache_.EndFrame(); }
+
+private:
+    struct Key {
+        std::string grapheme;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    TexturePtr Render(const Key& key);
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    LruCache<Key, TexturePtr, KeyHash> cache_;
+    Key probe_;  // reused for lookups, so finding a cached picture allocates nothing
+};
+
+}  // namespace engine::sdl

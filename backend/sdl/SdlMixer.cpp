@@ -1,0 +1,96 @@
+#include "backend/sdl/SdlMixer.hpp"
+
+#include <set>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "backend/sdl/LruCache.hpp"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kChannels = 16;
+constexpr std::size_t kChunkBudget = 12u << 20;  // about two minutes of speech
+
+struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
+bool Playing(const Mix_Chunk* chunk) {
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    return false;
+}
+
+}  // namespace
+
+/// Loaded clips by file; a clip still playing on some channel is never dropped.
+struct SdlMixer::Chunks {
+    LruCache<std::string, ChunkPtr> loaded{kChunkBudget};
+    std::set<std::string> unreadable;
+};
+
+SdlMixer::SdlMixer(Log& log) : log_(log), chunks_(std::make_unique<Chunks>()) {}
+
+std::unique_ptr<Mixer> SdlMixer::Open(Log& log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log.Warning(std::string("no audio device (") + SDL_GetError() + "); playing silently");
+        return std::make_unique<SilentMixer>();
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log.Warning(std::string("no audio device (") + Mix_GetError() + "); playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return std::make_unique<SilentMixer>();
+    }
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<Mixer>(new SdlMixer(log));
+}
+
+SdlMixer::~SdlMixer() {
+    Mix_HaltChannel(-1);
+    chunks_.reset();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlMixer::Play(const SoundClip& clip) {
+    if (clip.file.empty() || chunks_->unreadable.count(clip.file)) return -1;
+    Mix_Chunk* chunk = nullptr;
+    if (ChunkPtr* found = chunks_->loaded.Find(clip.file)) {
+        chunk = found->get();
+    } else {
+        ChunkPtr loaded{Mix_LoadWAV(clip.file.c_str())};
+        if (!loaded) {
+            chunks_->unreadable.insert(clip.file);
+            log_.Warning("cannot play " + clip.file + " (" + Mix_GetError() + ")");
+            return -1;
+        }
+        const std::size_t bytes = loaded->alen;
+        chunk = chunks_->loaded.Insert(clip.file, std::move(loaded), bytes).get();
+        chunks_->loaded.Trim([chunk](const ChunkPtr& kept) { return kept.get() == chunk || Playing(kept.get()); });
+    }
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) {
+        log_.Warning("no free sound channel for " + clip.id);
+        return -1;
+    }
+    if (paused_) Mix_Pause(channel);
+    return channel;
+}
+
+void SdlMixer::Stop(int channel) {
+    if (channel >= 0 && channel < kChannels) Mix_HaltChannel(channel);
+}
+
+void SdlMixer::SetPaused(bool paused) {
+    paused_ = paused;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Log.hpp"
+#include "engine/platform/InputEvent.hpp"
+#include "engine/ui/DrawList.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine::sdl {
+
+class DrawListPainter;
+class InputTranslator;
+
+/// The screen: a resizable window with an accelerated renderer (vsync when offered, the software
+/// renderer otherwise), or, offscreen, a picture in memory drawn by the software renderer, which needs
+/// no display at all (scripted runs, screenshots, tests). Sizes are drawable pixels, so HiDPI screens
+/// get their full resolution.
+class SdlVideo {
+public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        /// Fill the screen (SDL's desktop fullscreen); `windowed` wins over it.
+        bool fullscreen = false;
+        bool windowed = false;
+        bool offscreen = false;
+        std::string title = "Quellmoor";
+    };
+
+    /// Opens the screen and reads fonts from `fontFolder` (NotoSans-Regular.ttf, NotoSans-Bold.ttf,
+    /// NotoColorEmoji.ttf). Returns nullptr and a line for the user in `error` when no display can be
+    /// opened.
+    static std::unique_ptr<SdlVideo> Create(const Options& options, const std::string& fontFolder, Log& log,
+                                            std::string& error);
+    ~SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+
+    bool Offscreen() const { return target_ != nullptr; }
+    /// The drawable size in pixels; follows the window when it is resized.
+    glm::ivec2 Size() const;
+    /// Clears, draws the items in order and presents. A list equal to the last one drawn is not drawn
+    /// again unless the window needs repainting.
+    void Draw(const DrawList& list);
+    /// Writes the last drawn frame as a PNG; false with `error` set when it could not.
+    bool SavePng(const std::string& path, std::string& error);
+    /// Replaces the contents of `pointer` and `keys` with what arrived since the last call (pointer in
+    /// drawable pixels, y up). False once the window was asked to close. Offscreen nothing arrives.
+    bool PollEvents(std::vector<PointerEvent>& pointer, std::vector<KeyEvent>& keys);
+    /// Turns text entry (and the input method) on while a text field has the focus.
+    void SetTextInput(bool active);
+
+private:
+    explicit SdlVideo(Log& log);
+    bool OpenWindow(const Options& options, std::string& error);
+    bool OpenOffscreen(const Options& options, std::string& error);
+    void UpdateSizes();
+
+    Log& log_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<DrawListPainter> painter_;
+    std::unique_ptr<InputTranslator> input_;
+    DrawList last_;
+    bool drawn_ = false;
+    bool stale_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,105 @@
+#include "backend/sdl/TextCache.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+std::size_t TextCache::KeyHash::operator()(const Key& key) const {
+    std::size_t seed = std::hash<std::string>{}(key.text);
+    HashCombine(seed, key.style.size * 4 + (key.style.bold ? 2 : 0));
+    HashCombine(seed, static_cast<int>(key.style.align));
+    HashCombine(seed, key.style.wrapWidth);
+    HashCombine(seed, static_cast<std::uint32_t>(key.color.r) << 16 | key.color.g << 8 | key.color.b);
+    return seed;
+}
+
+const TextPicture* TextCache::Get(const std::string& text, const TextStyle& style, Rgba8 color) {
+    if (text.empty()) return nullptr;
+    color.a = 255;  // the item's alpha is applied when drawing
+    probe_.text = text;
+    probe_.style = style;
+    probe_.style.wrapWidth = 0;
+    probe_.color = color;
+    TextPicture* found = cache_.Find(probe_);
+    if (found && (style.wrapWidth <= 0 || found->metrics.width <= style.wrapWidth))
+        return found->texture ? found : nullptr;
+    if (style.wrapWidth > 0) {
+        probe_.style.wrapWidth = style.wrapWidth;
+        if ((found = cache_.Find(probe_))) return found->texture ? found : nullptr;
+    }
+    TextStyle laid = style;
+    TextMetrics metrics;
+    if (!Layout(text, laid, metrics)) return nullptr;
+    TexturePtr texture = Render(text, laid, metrics, color);
+    const std::size_t cost = texture ? static_cast<std::size_t>(metrics.width) * metrics.height * 4 : 64;
+    TextPicture& stored = cache_.Insert(Key{text, laid, color}, TextPicture{std::move(texture), metrics}, cost);
+    return stored.texture ? &stored : nullptr;
+}
+
+TextMetrics TextCache::Measure(const std::string& text, const TextStyle& style) {
+    TextStyle laid = style;
+    TextMetrics metrics;
+    Layout(text, laid, metrics);
+    return metrics;
+}
+
+bool TextCache::Layout(const std::string& text, TextStyle& style, TextMetrics& metrics) {
+    TTF_Font* font = fonts_.Text(style.size, style.bold);
+    if (!font) return false;
+    const MeasureText measure = [this, font](std::string_view piece) {
+        piece_.assign(piece);
+        int width = 0, height = 0;
+        TTF_SizeUTF8(font, piece_.c_str(), &width, &height);
+        return width;
+    };
+    auto widest = [this] {
+        int width = 0;
+        for (const TextLine& line : lines_) width = std::max(width, line.width);
+        return width;
+    };
+    BreakLines(text, 0, measure, lines_);
+    if (style.wrapWidth > 0 && widest() > style.wrapWidth)
+        BreakLines(text, style.wrapWidth, measure, lines_);
+    else
+        style.wrapWidth = 0;
+    metrics.width = widest();
+    metrics.lineCount = static_cast<int>(lines_.size());
+    metrics.lineSkip = TTF_FontLineSkip(font);
+    metrics.lineHeight = TTF_FontHeight(font);
+    metrics.height = (metrics.lineCount - 1) * metrics.lineSkip + metrics.lineHeight;
+    metrics.lastLineWidth = lines_.back().width;
+    return true;
+}
+
+TexturePtr TextCache::Render(const std::string& text, const TextStyle& style, TextMetrics& metrics, Rgba8 color) {
+    TTF_Font* font = fonts_.Text(style.size, style.bold);
+    const SDL_Color ink{color.r, color.g, color.b, 255};
+    auto renderLine = [&](const TextLine& line) {
+        piece_.assign(text, line.begin, line.end - line.begin);
+        return SurfacePtr{TTF_RenderUTF8_Blended(font, piece_.c_str(), ink)};
+    };
+    if (lines_.size() == 1) {
+        SurfacePtr surface = renderLine(lines_.front());
+        if (!surface) return {};
+        metrics.width = metrics.lastLineWidth = surface->w;
+        metrics.height = surface->h;
+        return MakeTexture(renderer_, surface.get());
+    }
+    SurfacePtr canvas{SDL_CreateRGBSurfaceWithFormat(0, std::max(metrics.width, 1), metrics.height, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888)};
+    if (!canvas) return {};
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].begin == lines_[i].end) continue;
+        SurfacePtr surface = renderLine(lines_[i]);
+        if (!surface) continue;
+        SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect at{static_cast<int>(std::lround(AlignOffset(style.align, static_cast<float>(metrics.width),
+                                                             static_cast<float>(lines_[i].width)))),
+                    static_cast<int>(i) * metrics.lineSkip, 0, 0};
+        SDL_BlitSurface(surface.get(), nullptr, canvas.get(), &at);
+    }
+    return MakeTexture(renderer_, canvas.get());
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/DrawList.hpp"
+
+namespace engine::sdl {
+
+/// One line of a laid-out text: bytes [begin, end) of the text and its width in pixels.
+struct TextLine {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    int width = 0;
+    bool operator==(const TextLine&) const = default;
+};
+
+/// Width in pixels of a piece of UTF-8 text.
+using MeasureText = std::function<int(std::string_view)>;
+
+/// Breaks UTF-8 `text` into lines no wider than `maxWidth` pixels (0 = no limit): at line feeds, at
+/// spaces between words, and inside a word only when the word alone is too wide (between characters,
+/// never inside one). Spaces where a line breaks are dropped. A text has at least one line. `lines` is
+/// cleared first; its storage is reused.
+void BreakLines(std::string_view text, int maxWidth, const MeasureText& measure, std::vector<TextLine>& lines);
+
+/// Where a piece `width` wide starts inside `space` under `align`.
+inline float AlignOffset(TextAlign align, float space, float width) {
+    switch (align) {
+    case TextAlign::Left: return 0.f;
+    case TextAlign::Center: return (space - width) * 0.5f;
+    case TextAlign::Right: return space - width;
+    }
+    return 0.f;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// What a WAV file's header says: RIFF/WAVE with a "fmt " chunk before its "data" chunk; other
+/// chunks are skipped. Only PCM and float samples are taken, so the length is exact. A data chunk
+/// that claims more bytes than the file holds (a writer that never patched the size) counts
+/// what is there.
+struct WavInfo {
+    int channels = 0;
+    int sampleRate = 0;
+    int bitsPerSample = 0;
+    double seconds = 0;
+
+    /// Reads only the header of the file at `path`; nothing when it is missing or damaged.
+    static std::optional<WavInfo> Read(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#pragma once
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/audio/Mixer.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/platform/InputEvent.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/resource/Resources.hpp"
+#include "engine/store/PreferenceStore.hpp"
+
+namespace engine {
+
+class ClipLibrary;
+
+/// What the engine is given by the program that runs it (the app or a test harness).
+struct EngineServices {
+    std::unique_ptr<PreferenceStore> store;
+    std::unique_ptr<Mixer> mixer;
+    std::unique_ptr<Platform> platform;
+    Resources resources;
+};
+
+/// The one engine instance: scenes, clock, random source, store, sound, input and log.
+/// Scene loads and Destroy take effect at the end of the current step (or at once outside a step).
+class Engine {
+public:
+    explicit Engine(EngineServices services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The running engine; there is exactly one while one exists.
+    static Engine& Get();
+
+    Log log;
+    Clock clock;
+    Random random;
+    SceneRegistry scenes;
+    TemplateRegistry templates;
+    /// Size of the screen in pixels; the backend keeps it current.
+    glm::ivec2 screenSize{2208, 1242};
+
+    PreferenceStore& Store() const { return *services_.store; }
+    Mixer& GetMixer() const { return *services_.mixer; }
+    Platform& GetPlatform() const { return *services_.platform; }
+    const Resources& GetResources() const { return services_.resources; }
+    /// The build's clips, read from the data folder on first use.
+    const ClipLibrary& Clips();
+
+    // Scenes.
+    /// Replaces all loaded scenes with a new copy of `name`. An unknown name is logged and ignored.
+    void Load(const std::string& name);
+    /// Adds a copy of `name` on top of the loaded scenes.
+    void LoadOnTop(const std::string& name);
+    /// Removes the loaded scene `name`.
+    void Unload(const std::string& name);
+    const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return loaded_; }
+    /// The scene new objects go to: the first loaded one (scenes loaded on top do not change it).
+    Scene* ActiveScene() const { return loaded_.empty() ? nullptr : loaded_.front().get(); }
+    Scene* TopScene() const { return loaded_.empty() ? nullptr : loaded_.back().get(); }
+    Scene* FindScene(const std::string& name) const;
+
+    // Lookups in the loaded scenes, in load order; only active objects are found.
+    SceneObject* Find(const std::string& name) const;
+    SceneObject* FindWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& scene : loaded_)
+            for (const auto& top : scene->Root().Children()) {
+                std::vector<T*> found;
+                top->GetComponentsInChildren(found);
+                for (T* component : found)
+                    if (component->Object().ActiveInHierarchy()) return component;
+            }
+        return nullptr;
+    }
+    /// An object by name or by a path of names from a scene's top object ("Canvas/Panel/Play"),
+    /// searching the topmost scene first and including inactive objects. For scripts and tests.
+    SceneObject* FindPath(const std::string& path) const;
+
+    /// A live copy of `original` under `parent` (default: the top of the active scene).
+    SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    /// A live copy of the resource template `name`, or null (logged) when there is none.
+    SceneObject* InstantiateTemplate(const std::string& name, SceneObject* parent = nullptr);
+
+    // Input, delivered by the backend or a simulated pointer; handled in the next step.
+    void PostPointer(const PointerEvent& event) { pointerEvents_.push_back(event); }
+    void PostKey(const KeyEvent& event) { keyEvents_.push_back(event); }
+
+    /// One frame step of `unscaledSeconds` real time.
+    void Step(float unscaledSeconds);
+    bool InStep() const { return inStep_; }
+
+    // Called by the engine's own parts.
+    void QueueDestroy(SceneObject& object);
+    void ReportRoutineError(const Component& component, std::exception_ptr error);
+
+private:
+    struct SceneChange {
+        enum class Kind { Load, LoadOnTop, Unload } kind;
+        std::string name;
+    };
+    void Request(SceneChange change);
+    void Apply(const SceneChange& change);
+    void ApplyPending();
+    std::unique_ptr<Scene> Construct(const std::string& name);
+    void DestroyScene(std::size_t index);
+    void FinishStep();
+    void CollectActive(std::vector<Ref<Component>>& out) const;
+    void DispatchInput(const std::vector<Ref<Component>>& active);
+
+    EngineServices services_;
+    std::unique_ptr<ClipLibrary> clips_;
+    std::vector<std::unique_ptr<Scene>> loaded_;
+    std::vector<SceneChange> pendingChanges_;
+    std::vector<Ref<SceneObject>> pendingDestroy_;
+    std::vector<PointerEvent> pointerEvents_;
+    std::vector<KeyEvent> keyEvents_;
+    std::vector<Ref<Component>> active_;
+    double physicsDebt_ = 0;
+    bool inStep_ = false;
+    bool applying_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+/// What the game asks of the device beyond drawing and sound. Implementations: the SDL desktop one and
+/// a recording one for tests.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual void Quit() = 0;
+    virtual bool QuitRequested() const = 0;
+    /// Opens a web address in the system browser.
+    virtual void OpenAddress(const std::string& address) = 0;
+    /// Writes the screen as it was last drawn to a PNG file; false when it could not.
+    virtual bool CaptureScreen(const std::string& path) = 0;
+    /// Hands a file and a text to the device's share facility; returns a line for the player saying
+    /// what happened (empty when there is nothing to say).
+    virtual std::string Share(const std::string& file, const std::string& text) = 0;
+};
+
+/// Records what was asked; draws nothing. Tests read the fields.
+class RecordingPlatform : public Platform {
+public:
+    void Quit() override { quit = true; }
+    bool QuitRequested() const override { return quit; }
+    void OpenAddress(const std::string& address) override { opened = address; }
+    bool CaptureScreen(const std::string& path) override {
+        captured = path;
+        return true;
+    }
+    std::string Share(const std::string& file, const std::string& text) override {
+        sharedFile = file;
+        sharedText = text;
+        ++shares;
+        return {};
+    }
+    bool quit = false;
+    std::string opened, captured, sharedFile, sharedText;
+    int shares = 0;
+};
+
+}  // namespace engine

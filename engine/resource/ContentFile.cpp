@@ -1,0 +1,128 @@
+#include "engine/resource/ContentFile.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+std::string Describe(const std::string& file, const std::string& record, const std::string& field,
+                     const std::string& problem) {
+    std::string text = file + ": ";
+    if (!record.empty()) text += record + ": ";
+    if (!field.empty()) text += "field \"" + field + "\": ";
+    return text + problem;
+}
+
+/// "line L, column C: malformed JSON (what the parser saw)", with the position counted in the text.
+std::string MalformedJson(const std::string& text, const nlohmann::json::parse_error& error) {
+    const std::size_t offset = std::min<std::size_t>(error.byte == 0 ? 0 : error.byte - 1, text.size());
+    const std::size_t lineStart = offset == 0 ? std::string::npos : text.rfind('\n', offset - 1);
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+    const std::size_t column = lineStart == std::string::npos ? offset + 1 : offset - lineStart;
+
+    // The parser's own message starts with its error code and position; keep only what it saw.
+    std::string detail = error.what();
+    const std::size_t at = detail.find(": ", detail.find("parse error"));
+    if (at != std::string::npos) detail = detail.substr(at + 2);
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": malformed JSON (" + detail + ")";
+}
+
+}  // namespace
+
+ContentError::ContentError(std::string file, std::string record, std::string field, const std::string& problem)
+    : std::runtime_error(Describe(file, record, field, problem)),
+      file_(std::move(file)),
+      record_(std::move(record)),
+      field_(std::move(field)) {}
+
+ContentRecord::ContentRecord(std::shared_ptr<const nlohmann::json> document, const nlohmann::json* node,
+                             std::string file, std::string place)
+    : document_(std::move(document)), node_(node), file_(std::move(file)), place_(std::move(place)) {}
+
+bool ContentRecord::Has(const std::string& field) const { return node_->contains(field); }
+
+std::vector<std::string> ContentRecord::Fields() const {
+    std::vector<std::string> names;
+    for (const auto& item : node_->items()) names.push_back(item.key());
+    return names;
+}
+
+ContentError ContentRecord::Error(const std::string& field, const std::string& problem) const {
+    return ContentError(file_, place_, field, problem);
+}
+
+const nlohmann::json& ContentRecord::Value(const std::string& field) const {
+    const auto found = node_->find(field);
+    if (found == node_->end()) throw Error(field, "is missing");
+    return *found;
+}
+
+std::string ContentRecord::String(const std::string& field) const {
+    const auto& value = Value(field);
+    if (!value.is_string()) throw Error(field, "expected a text");
+    return value.get<std::string>();
+}
+
+std::vector<std::string> ContentRecord::Strings(const std::string& field) const {
+    const auto& value = Value(field);
+    const bool texts = value.is_array() && std::all_of(value.begin(), value.end(),
+                                                       [](const nlohmann::json& item) { return item.is_string(); });
+    if (!texts) throw Error(field, "expected a list of texts");
+    return value.get<std::vector<std::string>>();
+}
+
+int ContentRecord::Int(const std::string& field) const {
+    const auto& value = Value(field);
+    if (!value.is_number_integer()) throw Error(field, "expected a whole number");
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw Error(field, "number out of range");
+    return value.get<int>();
+}
+
+ContentRecord ContentRecord::Record(const std::string& field) const {
+    const auto& value = Value(field);
+    if (!value.is_object()) throw Error(field, "expected a record (an object with fields)");
+    return ContentRecord(document_, &value, file_, Nested("field \"" + field + "\""));
+}
+
+std::vector<ContentRecord> ContentRecord::Records(const std::string& field) const {
+    const auto& value = Value(field);
+    if (!value.is_array()) throw Error(field, "expected a list of records");
+    std::vector<ContentRecord> records;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        std::string place = Nested("record " + std::to_string(i + 1) + " of \"" + field + "\"");
+        if (!value[i].is_object()) throw ContentError(file_, place, "", "expected a record (an object with fields)");
+        records.push_back(ContentRecord(document_, &value[i], file_, std::move(place)));
+    }
+    return records;
+}
+
+std::string ContentRecord::Nested(const std::string& place) const {
+    return place_.empty() ? place : place_ + ", " + place;
+}
+
+ContentFile ContentFile::Load(const Resources& resources, const std::string& path) {
+    const auto text = resources.ReadText(path);
+    if (!text) throw ContentError(path, "", "", "file is missing");
+    return Parse(path, *text);
+}
+
+ContentFile ContentFile::Parse(const std::string& path, const std::string& text) {
+    std::shared_ptr<const nlohmann::json> document;
+    try {
+        document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
+    } catch (const nlohmann::json::parse_error& error) {
+        throw ContentError(path, "", "", MalformedJson(text, error));
+    }
+    if (!document->is_object()) throw ContentError(path, "", "", "expected an object at the top level");
+    const nlohmann::json* top = document.get();
+    return ContentFile(std::move(document), top, path, "");
+}
+
+}  // namespace engine

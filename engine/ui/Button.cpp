@@ -1,0 +1,26 @@
+#include "engine/ui/Button.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "engine/ui/Graphic.hpp"
+
+namespace engine {
+
+void Button::Click() {
+    if (!interactable) return;
+    if (!pressSound.Empty()) GetEngine().GetMixer().Play(pressSound);
+    onClick.Invoke(Object());
+}
+
+void Button::Step(float) {
+    auto* picture = Object().GetComponent<Picture>();
+    if (!picture) return;
+    if (!interactable)
+        picture->stateTint = {0.78f, 0.78f, 0.80f, 0.55f};
+    else if (pressed_)
+        picture->stateTint = {0.82f, 0.82f, 0.86f, 1};
+    else
+        picture->stateTint = {1, 1, 1, 1};
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/ui/DrawList.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/Engine.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/TextInput.hpp"
+#include "engine/ui/UiSpace.hpp"
+#include "engine/ui/VerticalLayout.hpp"
+
+namespace engine {
+
+namespace {
+
+Color Times(Color color, const Color& tint, float alpha) {
+    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
+}
+
+struct Clip {
+    float x = 0, y = 0, w = -1, h = -1;
+    bool Active() const { return w >= 0; }
+};
+
+struct Emitter {
+    DrawList& out;
+    double time;
+    Clip clip;
+
+    /// Keeps the item unless the clip hides it entirely.
+    void Push(DrawItem&& item) {
+        if (clip.Active()) {
+            float minX = item.corners[0].x, maxX = minX, minY = item.corners[0].y, maxY = minY;
+            for (const auto& corner : item.corners) {
+                minX = std::min(minX, corner.x);
+                maxX = std::max(maxX, corner.x);
+                minY = std::min(minY, corner.y);
+                maxY = std::max(maxY, corner.y);
+            }
+            if (maxX < clip.x || minX > clip.x + clip.w || maxY < clip.y || minY > clip.y + clip.h) return;
+            item.clip[0] = clip.x;
+            item.clip[1] = clip.y;
+            item.clip[2] = clip.w;
+            item.clip[3] = clip.h;
+        }
+        out.items.push_back(std::move(item));
+    }
+
+    void Corners(const SceneObject& object, DrawItem& item) const {
+        const auto world = WorldCorners(object);
+        // World is y up; the draw list is y down, corners from the top-left clockwise.
+        const glm::vec2 order[4] = {world[3], world[2], world[1], world[0]};
+        for (int i = 0; i < 4; ++i) item.corners[i] = {order[i].x, static_cast<float>(out.height) - order[i].y};
+    }
+
+    static float PixelScale(const SceneObject& object) {
+        const glm::mat4 world = object.WorldMatrix();
+        return glm::length(glm::vec2(world[1]));
+    }
+
+    void Picture(const SceneObject& object, const engine::Picture& picture) {
+        DrawItem item;
+        Corners(object, item);
+        item.color = Times(picture.color, picture.stateTint, picture.FadeAlpha());
+        if (item.color.a <= 0.001f) return;
+        const float scale = PixelScale(object);
+        if (!picture.emoji.empty()) {
+            item.kind = DrawItem::Kind::Emoji;
+            item.text = picture.emoji;
+        } else {
+            item.shape = picture.shape;
+            item.radius = picture.radius * scale;
+            item.colorBottom = picture.gradient ? Times(picture.colorBottom, picture.stateTint, picture.FadeAlpha()) : item.color;
+        }
+        item.fill = picture.fillAmount;
+        item.shadow = picture.shadow * scale;
+        Push(std::move(item));
+    }
+
+    void Text(const SceneObject& object, const TextLabel& label) {
+        if (label.text.empty()) return;
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        Corners(object, item);
+        item.color = Times(label.color, {1, 1, 1, 1}, label.FadeAlpha());
+        if (item.color.a <= 0.001f) return;
+        item.text = label.text;
+        item.fontSize = label.fontSize * PixelScale(object);
+        item.bold = label.bold;
+        item.align = label.align;
+        Push(std::move(item));
+    }
+
+    void Caret(const TextInput& input) {
+        const TextLabel* label = input.textLabel.get();
+        if (!label || !label->Object().ActiveInHierarchy()) return;
+        if (std::fmod(time, 1.0) >= 0.5) return;  // blinks twice a second
+        DrawItem item;
+        item.kind = DrawItem::Kind::Caret;
+        Corners(label->Object(), item);
+        item.color = label->color;
+        item.text = input.text;
+        item.fontSize = label->fontSize * PixelScale(label->Object());
+        item.bold = label->bold;
+        item.align = label->align;
+        Push(std::move(item));
+    }
+
+    void Walk(const SceneObject& object) {
+        if (!object.ActiveSelf()) return;
+        if (object.rect) {
+            for (const auto& component : object.Components()) {
+                const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+                if (!graphic || !graphic->enabled) {
+                    const auto* input = dynamic_cast<const TextInput*>(component.get());
+                    if (input && input->focused) Caret(*input);
+                    continue;
+                }
+                if (const auto* picture = dynamic_cast<const engine::Picture*>(graphic)) Picture(object, *picture);
+                else if (const auto* label = dynamic_cast<const TextLabel*>(graphic)) Text(object, *label);
+            }
+        }
+        const Clip outer = clip;
+        if (object.rect && object.GetComponent<Mask>()) {
+            DrawItem bounds;
+            Corners(object, bounds);
+            Clip own{bounds.corners[0].x, bounds.corners[0].y, bounds.corners[2].x - bounds.corners[0].x,
+                     bounds.corners[2].y - bounds.corners[0].y};
+            if (outer.Active()) {
+                const float right = std::min(own.x + own.w, outer.x + outer.w);
+                const float bottom = std::min(own.y + own.h, outer.y + outer.h);
+                own.x = std::max(own.x, outer.x);
+                own.y = std::max(own.y, outer.y);
+                own.w = std::max(0.0f, right - own.x);
+                own.h = std::max(0.0f, bottom - own.y);
+            }
+            clip = own;
+        }
+        for (const auto& child : object.Children()) Walk(*child);
+        clip = outer;
+    }
+};
+
+}  // namespace
+
+void BuildDrawList(const Engine& engine, DrawList& out) {
+    out.width = engine.screenSize.x;
+    out.height = engine.screenSize.y;
+    out.items.clear();
+    Emitter emitter{out, engine.clock.time, {}};
+    for (const SceneObject* canvas : CanvasesInDrawOrder(engine)) emitter.Walk(*canvas);
+}
+
+}  // namespace engine

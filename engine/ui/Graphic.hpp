@@ -1,0 +1,61 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/ui/DrawList.hpp"
+
+namespace engine {
+
+/// Something drawn in an object's layout rectangle: a picture or a text label. Its drawn alpha is
+/// `color.a` times a fade alpha that CrossFadeAlpha moves over time.
+class Graphic : public Component {
+public:
+    Color color;
+    /// A disabled graphic is not drawn and catches no pointer.
+    bool enabled = true;
+    /// Catches the pointer, so that what lies below does not get it.
+    bool raycastTarget = true;
+
+    float FadeAlpha() const { return fadeAlpha_; }
+    void SetFadeAlpha(float alpha);
+    /// Moves the fade alpha to `target` over `seconds` of game time.
+    void CrossFadeAlpha(float target, float seconds);
+    void Step(float dt) override;
+
+private:
+    float fadeAlpha_ = 1;
+    float fadeFrom_ = 1;
+    float fadeTo_ = 1;
+    float fadeDuration_ = 0;
+    float fadeElapsed_ = 0;
+};
+
+/// A line or paragraph of text, word-wrapped inside the rectangle and centred vertically.
+class TextLabel : public ComponentOf<TextLabel, Graphic> {
+public:
+    TextLabel() {
+        raycastTarget = false;
+        color = {0.13f, 0.16f, 0.24f, 1};
+    }
+    std::string text;
+    float fontSize = 48;  ///< canvas units
+    bool bold = false;
+    TextAlign align = TextAlign::Center;
+};
+
+/// A shape (flat or vertical gradient, with optional soft shadow) or an emoji picture, tinted by
+/// `color`. A fill amount below 1 shows only part of it, from the left.
+class Picture : public ComponentOf<Picture, Graphic> {
+public:
+    /// An emoji to show; empty draws the shape.
+    std::string emoji;
+    Shape shape = Shape::Rect;
+    float radius = 0;  ///< canvas units, RoundRect
+    /// Bottom colour of a vertical gradient; the top is `color`. Unset draws a flat fill.
+    bool gradient = false;
+    Color colorBottom;
+    float shadow = 0;  ///< canvas units
+    float fillAmount = 1;
+    /// Tint a button puts on its picture for its pressed and disabled looks.
+    Color stateTint;
+};
+
+}  // namespace engine

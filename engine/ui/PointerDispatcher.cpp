@@ -1,0 +1,110 @@
+#include "engine/ui/PointerDispatcher.hpp"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Engine.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/TextInput.hpp"
+#include "engine/ui/UiSpace.hpp"
+
+namespace engine {
+
+namespace {
+template <class T>
+T* InParents(SceneObject* object) {
+    return object ? object->GetComponentInParent<T>() : nullptr;
+}
+
+Component* DragHandlerOf(SceneObject* object) {
+    for (SceneObject* at = object; at; at = at->Parent())
+        for (const auto& component : at->Components())
+            if (component->HandlesDrag()) return component.get();
+    return nullptr;
+}
+}  // namespace
+
+void PointerDispatcher::Dispatch(const std::vector<PointerEvent>& pointer, const std::vector<KeyEvent>& keys) {
+    for (const auto& event : pointer) {
+        switch (event.kind) {
+            case PointerEvent::Kind::Down: Down(event.position); break;
+            case PointerEvent::Kind::Move: Move(event.position); break;
+            case PointerEvent::Kind::Up: Up(event.position); break;
+        }
+    }
+    TextInput* input = focused_.get();
+    if (!input || !input->Object().ActiveInHierarchy()) return;
+    for (const auto& key : keys) {
+        switch (key.kind) {
+            case KeyEvent::Kind::Text: input->Type(key.text); break;
+            case KeyEvent::Kind::Backspace: input->Backspace(); break;
+            case KeyEvent::Kind::Enter: Focus(nullptr); break;
+        }
+    }
+}
+
+bool PointerDispatcher::ReleasedThisStep() const { return releasedStep_ == GetEngine().clock.step; }
+
+void PointerDispatcher::OnDisable() {
+    if (pressed_) pressed_->SetPressed(false);
+    pressed_ = {};
+    dragTarget_ = {};
+    held_ = dragging_ = false;
+}
+
+void PointerDispatcher::Focus(TextInput* input) {
+    if (focused_ && focused_.get() != input) focused_->focused = false;
+    focused_ = input;
+    if (input) input->focused = true;
+}
+
+void PointerDispatcher::Down(glm::vec2 at) {
+    position_ = downAt_ = at;
+    held_ = true;
+    dragging_ = false;
+    SceneObject* hit = HitTest(GetEngine(), at);
+    Button* button = InParents<Button>(hit);
+    pressed_ = button && button->interactable ? button : nullptr;
+    if (pressed_) pressed_->SetPressed(true);
+    pressedInput_ = InParents<TextInput>(hit);
+    if (focused_ && focused_.get() != pressedInput_.get()) Focus(nullptr);
+    dragTarget_ = DragHandlerOf(hit);
+}
+
+void PointerDispatcher::Move(glm::vec2 at) {
+    const glm::vec2 delta = at - position_;
+    position_ = at;
+    if (!held_ || !dragTarget_) return;
+    if (!dragging_) {
+        if (glm::length(at - downAt_) < dragThreshold) return;
+        dragging_ = true;
+        if (pressed_) pressed_->SetPressed(false);
+        pressed_ = {};
+        dragTarget_->OnDragStart(downAt_);
+        if (dragTarget_) dragTarget_->OnDragMove(at, at - downAt_);
+        return;
+    }
+    dragTarget_->OnDragMove(at, delta);
+}
+
+void PointerDispatcher::Up(glm::vec2 at) {
+    Move(at);
+    held_ = false;
+    releasedStep_ = GetEngine().clock.step;
+    if (dragging_) {
+        dragging_ = false;
+        if (dragTarget_) dragTarget_->OnDragEnd(at);
+        dragTarget_ = {};
+        return;
+    }
+    dragTarget_ = {};
+    SceneObject* hit = HitTest(GetEngine(), at);
+    Button* released = InParents<Button>(hit);
+    Button* pressed = pressed_.get();
+    pressed_ = {};
+    if (pressed) pressed->SetPressed(false);
+    TextInput* input = InParents<TextInput>(hit);
+    if (input && input == pressedInput_.get()) Focus(input);
+    if (pressed && pressed == released) pressed->Click();
+}
+
+}  // namespace engine

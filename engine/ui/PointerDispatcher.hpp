@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.hpp"
+#include "engine/platform/InputEvent.hpp"
+
+namespace engine {
+
+class Button;
+class TextInput;
+
+/// The scene's input dispatcher: while its object is inactive nothing reacts to the pointer.
+/// A press and release on the same interactable button click it; a press that moves more than
+/// `dragThreshold` pixels starts a drag on the nearest object (or ancestor) whose component handles
+/// drags, and then no click follows. A click on a text field focuses it; typed keys go to the focused
+/// field; a press elsewhere takes the focus away. Hit testing goes through the canvases from the top.
+class PointerDispatcher : public ComponentOf<PointerDispatcher> {
+public:
+    float dragThreshold = 12;
+
+    void Dispatch(const std::vector<PointerEvent>& pointer, const std::vector<KeyEvent>& keys);
+    /// Was the pointer released during the current step.
+    bool ReleasedThisStep() const;
+    bool Held() const { return held_; }
+    glm::vec2 Position() const { return position_; }
+    TextInput* Focused() const { return focused_.get(); }
+    void OnDisable() override;
+
+private:
+    void Down(glm::vec2 at);
+    void Move(glm::vec2 at);
+    void Up(glm::vec2 at);
+    void Focus(TextInput* input);
+
+    Ref<Button> pressed_;
+    Ref<Component> dragTarget_;
+    Ref<TextInput> focused_;
+    Ref<TextInput> pressedInput_;
+    glm::vec2 position_{0, 0};
+    glm::vec2 downAt_{0, 0};
+    bool held_ = false;
+    bool dragging_ = false;
+    std::uint64_t releasedStep_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.hpp"
+#include "engine/ui/Graphic.hpp"
+
+namespace engine {
+
+/// A one-line text field. Typed text is appended one character (code point) at a time: a character
+/// that `accepts` refuses, or one past `maxLength` characters (0 = no limit), is dropped. It shows
+/// `text` in `textLabel`, and `placeholder` while the text is empty. A click focuses it.
+class TextInput : public ComponentOf<TextInput> {
+public:
+    std::string text;
+    Ref<TextLabel> textLabel;
+    Ref<TextLabel> placeholder;
+    std::size_t maxLength = 0;
+    std::function<bool(char32_t)> accepts;
+    bool focused = false;
+
+    /// Appends the characters of `utf8` that are accepted.
+    void Type(const std::string& utf8);
+    void Backspace();
+    /// Number of characters (code points) in `text`.
+    std::size_t Length() const;
+    void Step(float) override;
+    void OnCreate() override { Step(0); }
+    void RemapRefs(const CloneMap& map) override {
+        textLabel = map.Map(textLabel);
+        placeholder = map.Map(placeholder);
+    }
+};
+
+/// UTF-8 helpers shared by text handling.
+std::u32string DecodeUtf8(const std::string& utf8);
+std::string EncodeUtf8(const std::u32string& text);
+
+}  // namespace engine

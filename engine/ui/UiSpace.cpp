@@ -1,0 +1,72 @@
+#include "engine/ui/UiSpace.hpp"
+
+#include <algorithm>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/Engine.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+
+namespace engine {
+
+std::vector<const SceneObject*> CanvasesInDrawOrder(const Engine& engine) {
+    std::vector<const SceneObject*> canvases;
+    for (const auto& scene : engine.LoadedScenes())
+        for (const auto& top : scene->Root().Children())
+            if (top->GetComponent<Canvas>()) canvases.push_back(top.get());
+    std::stable_sort(canvases.begin(), canvases.end(), [](const SceneObject* a, const SceneObject* b) {
+        return a->GetComponent<Canvas>()->sortOrder < b->GetComponent<Canvas>()->sortOrder;
+    });
+    return canvases;
+}
+
+namespace {
+glm::vec2 LocalMin(const SceneObject& object) {
+    const glm::vec2 size = object.RectSize();
+    return -object.rect->pivot * size;
+}
+}  // namespace
+
+std::array<glm::vec2, 4> WorldCorners(const SceneObject& object) {
+    const glm::mat4 world = object.WorldMatrix();
+    const glm::vec2 min = object.rect ? LocalMin(object) : glm::vec2(0);
+    const glm::vec2 max = min + object.RectSize();
+    const auto at = [&](float x, float y) { return glm::vec2(world * glm::vec4(x, y, 0, 1)); };
+    return {at(min.x, min.y), at(max.x, min.y), at(max.x, max.y), at(min.x, max.y)};
+}
+
+bool ContainsPoint(const SceneObject& object, glm::vec2 worldPoint) {
+    if (!object.rect) return false;
+    const glm::vec4 local = glm::inverse(object.WorldMatrix()) * glm::vec4(worldPoint, 0, 1);
+    const glm::vec2 min = LocalMin(object);
+    const glm::vec2 max = min + object.RectSize();
+    return local.x >= min.x && local.x <= max.x && local.y >= min.y && local.y <= max.y;
+}
+
+glm::vec2 WorldCenter(const SceneObject& object) {
+    const auto corners = WorldCorners(object);
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+namespace {
+void CollectHits(const SceneObject& object, glm::vec2 point, SceneObject*& topmost) {
+    if (!object.ActiveSelf()) return;
+    for (const auto& component : object.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic && graphic->enabled && graphic->raycastTarget && ContainsPoint(object, point)) {
+            topmost = const_cast<SceneObject*>(&object);
+            break;
+        }
+    }
+    for (const auto& child : object.Children()) CollectHits(*child, point, topmost);
+}
+}  // namespace
+
+SceneObject* HitTest(const Engine& engine, glm::vec2 point) {
+    SceneObject* topmost = nullptr;
+    for (const SceneObject* canvas : CanvasesInDrawOrder(engine)) CollectHits(*canvas, point, topmost);
+    return topmost;
+}
+
+}  // namespace engine

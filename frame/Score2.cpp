@@ -1,0 +1,37 @@
+#include "frame/Score2.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "state/Estaticos3D.hpp"
+#include "state/StoredKeys.hpp"
+
+void Score2::OnCreate() {
+    auto& engine = GetEngine();
+    auto& store = engine.Store();
+    engine.GetMixer().SetPaused(false);
+    const int pontos = Estaticos3D::PONTOS;
+    if (Info) Info->text = std::to_string(pontos);
+
+    const std::string bestKey = StoredKeys::Game(Estaticos3D::Logado, Estaticos3D::GameAtual);
+    if (store.GetInt(bestKey) < pontos) store.SetInt(bestKey, pontos);
+
+    const bool passed = pontos > kPassMark;
+    if (passed) {
+        Estaticos3D::GravaPos();
+        const std::string moneyKey = StoredKeys::Grana(Estaticos3D::Logado);
+        store.SetInt(moneyKey, store.GetInt(moneyKey) + kReward);
+    }
+    const auto& clips = passed ? AudiosCorretos : AudiosErros;
+    if (clips.empty() || !Orelha) return;
+    Orelha->clip = clips[static_cast<std::size_t>(engine.random.Range(0, static_cast<int>(clips.size())))];
+    Orelha->Play();
+}
+
+void Score2::Volta() {
+    std::string next = "Games";
+    if (Estaticos3D::COM3D == "S") {
+        Estaticos3D::Pausa = false;
+        next = "Game";
+    }
+    Estaticos3D::CarregaLoad();
+    GetEngine().Load(next);
+}

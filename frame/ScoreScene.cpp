@@ -1,0 +1,76 @@
+#include "engine/audio/ClipLibrary.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/resource/ContentFile.hpp"
+#include "frame/FrameScenes.hpp"
+#include "frame/Score.hpp"
+#include "frame/Score2.hpp"
+#include "frame/Widgets.hpp"
+#include "state/Estaticos3D.hpp"
+
+using engine::LayoutRect;
+using engine::SceneObject;
+
+namespace {
+
+/// Shows the phrase box for the points as soon as the result screen opens (after the box has shuffled
+/// its phrases, which it does when it becomes active).
+class ShowScoreOnOpen : public engine::ComponentOf<ShowScoreOnOpen> {
+public:
+    void OnEnable() override {
+        if (auto* box = Object().GetComponent<Score>()) box->Pontuacao(Estaticos3D::PONTOS);
+    }
+};
+
+std::vector<engine::SoundClip> Clips(const std::vector<std::string>& references) {
+    std::vector<engine::SoundClip> clips;
+    for (const auto& reference : references) clips.push_back(engine::Engine::Get().Clips().Get(reference));
+    return clips;
+}
+
+SceneObject& Box(SceneObject& parent, const char* name, const char* emoji, const char* sideEmoji) {
+    SceneObject& box = parent.CreateChild(name);
+    box.rect = LayoutRect::Fill();
+    Widgets::Emoji(box, "Figura", LayoutRect::At({0.5f, 1}, {0, 20}, {260, 260}), emoji);
+    Widgets::Emoji(box, "Esquerda", LayoutRect::At({0, 1}, {40, -10}, {150, 150}), sideEmoji);
+    Widgets::Emoji(box, "Direita", LayoutRect::At({1, 1}, {-40, -10}, {150, 150}), sideEmoji);
+    box.SetActive(false);
+    return box;
+}
+
+}  // namespace
+
+void BuildScoreScene(engine::Scene& scene) {
+    auto& engine = engine::Engine::Get();
+    const auto content = engine::ContentFile::Load(engine.GetResources(), "content/score.json");
+
+    SceneObject& canvas = Widgets::MakeCanvas(scene, "Canvas");
+    Widgets::Backdrop(canvas, Look::kSkyTop, Look::kSand);
+    Widgets::AddDispatcher(scene);
+
+    SceneObject& controle = scene.Create("Controle");
+    auto& orelha = controle.AddComponent<engine::AudioPlayer>();
+    Score2& score2 = controle.AddComponent<Score2>();
+    score2.Orelha = &orelha;
+    score2.AudiosCorretos = Clips(content.Strings("AudiosCorretos"));
+    score2.AudiosErros = Clips(content.Strings("AudiosErros"));
+
+    SceneObject& card = Widgets::Panel(canvas, "Score", LayoutRect::At({0.5f, 0.5f}, {0, 20}, {1500, 820})).Object();
+    Score& box = card.AddComponent<Score>();
+    box.BoxGanhou = &Box(card, "BoxGanhou", "🏆", "🎉");
+    box.BoxPerdeu = &Box(card, "BoxPerdeu", "💪", "🌱");
+    box.TxtFrase = &Widgets::Label(card, "TxtFrase", LayoutRect::At({0.5f, 0.5f}, {0, 40}, {1380, 200}), "",
+                                   Look::kHeading, Look::kInk, true);
+    box.TxtScore = &Widgets::Label(card, "TxtScore", LayoutRect::At({0.5f, 0.5f}, {-150, -150}, {600, 110}), "",
+                                   Look::kBody, Look::kInkSoft);
+    Widgets::Panel(card, "Medalha", LayoutRect::At({0.5f, 0.5f}, {260, -150}, {200, 200}), Look::kSunny.top, 100);
+    score2.Info = &Widgets::Label(card, "Info", LayoutRect::At({0.5f, 0.5f}, {260, -150}, {200, 200}), "", Look::kTitle,
+                                  Look::kInk, true);
+    card.AddComponent<ShowScoreOnOpen>();
+
+    auto& next = Widgets::MakeButton(canvas, "Continue", LayoutRect::At({0.5f, 0}, {0, 140}, {560, 170}), "",
+                                     Look::kPrimary, Look::kButton, "➡️");
+    const engine::Ref<Score2> ref(&score2);
+    next.onClick.Add([ref](SceneObject&) {
+        if (ref) ref->Volta();
+    });
+}

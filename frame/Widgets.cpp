@@ -1,0 +1,116 @@
+#include "frame/Widgets.hpp"
+
+#include "engine/audio/ClipLibrary.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/PointerDispatcher.hpp"
+
+namespace Widgets {
+
+using engine::Engine;
+
+std::unique_ptr<SceneObject> CanvasObject(const std::string& name, int sortOrder) {
+    auto canvas = std::make_unique<SceneObject>(name);
+    canvas->rect = LayoutRect{};
+    canvas->AddComponent<engine::Canvas>().sortOrder = sortOrder;
+    canvas->AddComponent<engine::CanvasScaler>();
+    return canvas;
+}
+
+SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortOrder) {
+    return scene.Add(CanvasObject(name, sortOrder));
+}
+
+void AddDispatcher(engine::Scene& scene) { scene.Create("EventSystem").AddComponent<engine::PointerDispatcher>(); }
+
+engine::Picture& Backdrop(SceneObject& canvas, engine::Color top, engine::Color bottom) {
+    SceneObject& backdrop = canvas.CreateChild("Fundo");
+    backdrop.rect = LayoutRect::Fill();
+    auto& picture = backdrop.AddComponent<engine::Picture>();
+    picture.color = top;
+    picture.gradient = true;
+    picture.colorBottom = bottom;
+    return picture;
+}
+
+engine::Picture& Panel(SceneObject& parent, const std::string& name, const LayoutRect& rect, engine::Color color,
+                       float radius) {
+    SceneObject& panel = parent.CreateChild(name);
+    panel.rect = rect;
+    auto& picture = panel.AddComponent<engine::Picture>();
+    picture.color = color;
+    picture.shape = engine::Shape::RoundRect;
+    picture.radius = radius;
+    picture.shadow = Look::kShadow;
+    return picture;
+}
+
+engine::TextLabel& Label(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& text,
+                         float fontSize, engine::Color color, bool bold) {
+    SceneObject& object = parent.CreateChild(name);
+    object.rect = rect;
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    label.bold = bold;
+    return label;
+}
+
+engine::Picture& Emoji(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& emoji) {
+    SceneObject& object = parent.CreateChild(name);
+    object.rect = rect;
+    auto& picture = object.AddComponent<engine::Picture>();
+    picture.emoji = emoji;
+    picture.raycastTarget = false;
+    return picture;
+}
+
+engine::Button& MakeButton(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& text,
+                           const Look::ButtonColors& colors, float fontSize, const std::string& icon) {
+    SceneObject& object = parent.CreateChild(name);
+    object.rect = rect;
+    auto& picture = object.AddComponent<engine::Picture>();
+    picture.color = colors.top;
+    picture.gradient = true;
+    picture.colorBottom = colors.bottom;
+    picture.shape = engine::Shape::RoundRect;
+    picture.radius = std::min(Look::kRadius, rect.sizeDelta.y * 0.5f);
+    picture.shadow = Look::kShadow * 0.8f;
+    auto& button = object.AddComponent<engine::Button>();
+    button.pressSound = Engine::Get().Clips().Get("fx:click");
+    LayoutRect labelRect = LayoutRect::Fill();
+    if (!icon.empty() && text.empty()) {
+        const float side = std::min(rect.sizeDelta.x, rect.sizeDelta.y) * 0.62f;
+        Emoji(object, "Icon", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {side, side}), icon);
+    } else if (!icon.empty()) {
+        const float side = rect.sizeDelta.y * 0.62f;
+        Emoji(object, "Icon", LayoutRect::At({0, 0.5f}, {side * 0.5f + 28, 0}, {side, side}), icon);
+        labelRect.anchoredPosition.x = (side + 28) * 0.5f;
+        labelRect.sizeDelta.x = -(side + 28);
+    }
+    Label(object, "Label", labelRect, text, fontSize, colors.text, true);
+    return button;
+}
+
+engine::TextInput& Input(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& placeholder) {
+    SceneObject& object = parent.CreateChild(name);
+    object.rect = rect;
+    auto& background = object.AddComponent<engine::Picture>();
+    background.color = Look::kWhite;
+    background.shape = engine::Shape::RoundRect;
+    background.radius = std::min(Look::kRadius, rect.sizeDelta.y * 0.5f);
+    background.shadow = Look::kShadow * 0.6f;
+    auto& input = object.AddComponent<engine::TextInput>();
+    LayoutRect inner = LayoutRect::Fill();
+    inner.sizeDelta = {-80, 0};
+    auto& shown = Label(object, "Text", inner, "", Look::kBody, Look::kInk);
+    shown.align = engine::TextAlign::Left;
+    auto& hint = Label(object, "Placeholder", inner, placeholder, Look::kBody, Look::kInkSoft);
+    hint.align = engine::TextAlign::Left;
+    input.textLabel = &shown;
+    input.placeholder = &hint;
+    return input;
+}
+
+}  // namespace Widgets

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/TextInput.hpp"
+#include "frame/Look.hpp"
+
+/// Building blocks of the scenes: canvases, backdrops, panels, labels, buttons and fields in the game's
+/// one look. Positions and sizes are canvas units (2208 x 1242 authored).
+namespace Widgets {
+
+using engine::LayoutRect;
+using engine::SceneObject;
+
+/// A canvas that covers the screen (scaled by width), drawn by `sortOrder`; detached, for templates.
+std::unique_ptr<SceneObject> CanvasObject(const std::string& name, int sortOrder = 0);
+/// A top-level canvas of the scene.
+SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortOrder = 0);
+/// The scene's input dispatcher.
+void AddDispatcher(engine::Scene& scene);
+/// A full-canvas vertical gradient named "Fundo".
+engine::Picture& Backdrop(SceneObject& canvas, engine::Color top, engine::Color bottom);
+/// A rounded card with a soft shadow.
+engine::Picture& Panel(SceneObject& parent, const std::string& name, const LayoutRect& rect,
+                       engine::Color color = Look::kCard, float radius = Look::kRadius);
+engine::TextLabel& Label(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& text,
+                         float fontSize = Look::kBody, engine::Color color = Look::kInk, bool bold = false);
+engine::Picture& Emoji(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& emoji);
+/// A big rounded button with a label child named "Label" (and an "Icon" emoji left of it when given).
+/// Every press plays the click effect.
+engine::Button& MakeButton(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& text,
+                           const Look::ButtonColors& colors = Look::kPrimary, float fontSize = Look::kButton,
+                           const std::string& icon = {});
+/// A text field with children "Text" and "Placeholder" (text labels).
+engine::TextInput& Input(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& placeholder);
+
+}  // namespace Widgets

@@ -1,0 +1,62 @@
+#include "screens/GamesScene.hpp"
+
+#include "frame/GameArt.hpp"
+#include "frame/Widgets.hpp"
+#include "screens/Games.hpp"
+#include "screens/Scenery.hpp"
+#include "state/Estaticos3D.hpp"
+#include "state/StoredKeys.hpp"
+
+using engine::LayoutRect;
+using engine::SceneObject;
+
+namespace {
+constexpr int kColumns = 8;
+constexpr glm::vec2 kTile{230, 250};
+constexpr float kGap = 26;
+}  // namespace
+
+void BuildGamesScene(engine::Scene& scene) {
+    SceneObject& canvas = Widgets::MakeCanvas(scene, "Canvas");
+    BeachScenery(canvas);
+    Widgets::AddDispatcher(scene);
+    SceneObject& controle = scene.Create("Menu");
+    Games& games = controle.AddComponent<Games>();
+    const engine::Ref<Games> ref(&games);
+
+    auto& back = Widgets::MakeButton(canvas, "Back", LayoutRect::At({0, 1}, {130, -130}, {170, 150}), "", Look::kLight,
+                                     Look::kButton, "⬅️");
+    back.onClick.Add([ref](SceneObject&) {
+        if (ref) ref->Volta();
+    });
+    auto& score = Widgets::MakeButton(canvas, "BtnScore", LayoutRect::At({1, 1}, {-150, -130}, {210, 150}), "",
+                                      Look::kSunny, Look::kButton, "🏆");
+    score.onClick.Add([ref](SceneObject&) {
+        if (ref) ref->ClicouScore();
+    });
+    Widgets::Panel(canvas, "Jogador", LayoutRect::At({0.5f, 1}, {0, -130}, {900, 140}), Look::kCard, 70);
+    Widgets::Emoji(canvas, "Rosto", LayoutRect::At({0.5f, 1}, {-360, -130}, {100, 100}), "🙂");
+    Widgets::Label(canvas, "Nome", LayoutRect::At({0.5f, 1}, {50, -130}, {700, 140}), Estaticos3D::Logado,
+                   Look::kHeading, Look::kInk, true);
+
+    SceneObject& grid = canvas.CreateChild("Grade");
+    const float width = kColumns * kTile.x + (kColumns - 1) * kGap;
+    grid.rect = LayoutRect::At({0.5f, 0.5f}, {0, -40}, {width, 2 * kTile.y + kGap});
+    for (int n = 1; n <= StoredKeys::kGames; ++n) {
+        const int column = (n - 1) % kColumns;
+        const int row = (n - 1) / kColumns;
+        const glm::vec2 at{column * (kTile.x + kGap) + kTile.x / 2, -(row * (kTile.y + kGap) + kTile.y / 2)};
+        auto& button = Widgets::MakeButton(grid, "BtnGame" + std::to_string(n), LayoutRect::At({0, 1}, at, kTile),
+                                           std::to_string(n), Look::kLight, Look::kHeading);
+        SceneObject& tile = button.Object();
+        tile.FindChild("Label")->rect = LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 45}, {0, 80}};
+        tile.FindChild("Label")->GetComponent<engine::TextLabel>()->color = Look::kSeaDeep;
+        Widgets::Emoji(tile, "Icon", LayoutRect::At({0.5f, 1}, {0, -95}, {130, 130}), GameArt::Emoji(n));
+        auto& check = Widgets::Emoji(tile, "Check" + std::to_string(n), LayoutRect::At({1, 1}, {-18, -18}, {84, 84}), "✅");
+        check.Object().SetActive(false);
+        games.ListaChecks.emplace_back(&check.Object());
+        button.onClick.Add([ref, n](SceneObject&) {
+            if (ref) ref->ClicouGame(n);
+        });
+    }
+}

@@ -1,0 +1,10 @@
+#include "screens/Intro.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "state/Estaticos3D.hpp"
+
+engine::Routine Intro::vai() {
+    co_await engine::Wait{kDuracao};
+    Estaticos3D::CarregaLoad();
+    GetEngine().Load("Main");
+}

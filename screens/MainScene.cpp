@@ -1,0 +1,117 @@
+#include "screens/MainScene.hpp"
+
+#include "engine/ui/VerticalLayout.hpp"
+#include "frame/Widgets.hpp"
+#include "screens/Main.hpp"
+#include "screens/Scenery.hpp"
+
+using engine::LayoutRect;
+using engine::SceneObject;
+
+namespace {
+
+/// Every button of the menu calls one operation of the menu on "Controle".
+template <void (Main::*Operation)()>
+void Call(engine::Ref<Main> menu, engine::Button& button) {
+    button.onClick.Add([menu](SceneObject&) {
+        if (menu) (menu.get()->*Operation)();
+    });
+}
+
+/// Shows on a list entry whether the profile plays the beach world or the games menu.
+class EntryModeIcon : public engine::ComponentOf<EntryModeIcon> {
+public:
+    void OnEnable() override {
+        if (auto* icon = Object().FindChild("Icon")) icon->GetComponent<engine::Picture>()->emoji =
+            Object().name.rfind("3D_", 0) == 0 ? "🏖️" : "🎮";
+    }
+};
+
+/// The list entry template: a wide button with the profile's name, an icon for its mode.
+void EntryTemplate(SceneObject& parent) {
+    auto& button = Widgets::MakeButton(parent, "NomeSave", LayoutRect::At({0.5f, 1}, {0, 0}, {760, 124}), "", Look::kLight,
+                                       Look::kBody);
+    SceneObject& entry = button.Object();
+    entry.AddComponent<ItemNome>();
+    button.onClick.Add([](SceneObject& owner) {
+        if (auto* item = owner.GetComponent<ItemNome>()) item->Clicou();
+    });
+    auto* label = entry.FindChild("Label")->GetComponent<engine::TextLabel>();
+    label->bold = false;
+    label->align = engine::TextAlign::Left;
+    entry.FindChild("Label")->rect = LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-120, 0}};
+    Widgets::Emoji(entry, "Icon", LayoutRect::At({1, 0.5f}, {-70, 0}, {80, 80}), "🙂");
+    entry.AddComponent<EntryModeIcon>();
+    entry.SetActive(false);
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene& scene) {
+    SceneObject& canvas = Widgets::MakeCanvas(scene, "Canvas");
+    BeachScenery(canvas);
+    Widgets::AddDispatcher(scene);
+
+    SceneObject& controle = scene.Create("Controle");
+    Main& menu = controle.AddComponent<Main>();
+    const engine::Ref<Main> ref(&menu);
+    menu.ProximaCena = "Tutorial";
+
+    menu.Titulo = &Widgets::Label(canvas, "Titulo", LayoutRect::At({0.5f, 1}, {0, -150}, {1500, 150}), "", Look::kTitle,
+                                  Look::kWhite, true);
+
+    auto& quit = Widgets::MakeButton(canvas, "Quit", LayoutRect::At({0, 1}, {190, -130}, {300, 130}), "", Look::kDanger,
+                                     Look::kBody, "🚪");
+    Call<&Main::ClicouSair>(ref, quit);
+    for (int i = 0; i < 3; ++i) {
+        static const char* const kCodes[] = {"EN", "PT", "ES"};
+        auto& language = Widgets::MakeButton(canvas, "Lang" + std::to_string(i),
+                                             LayoutRect::At({1, 1}, {-560.0f + i * 170.0f, -130}, {150, 130}), kCodes[i],
+                                             Look::kSunny, Look::kBody);
+        language.onClick.Add([ref, i](SceneObject&) {
+            if (ref) ref->TrocaIdioma(i);
+        });
+    }
+
+    // Left card: the name, Play, Delete and the mode toggle.
+    SceneObject& card = Widgets::Panel(canvas, "Cartao", LayoutRect::At({0.5f, 0.5f}, {-470, -60}, {1020, 760})).Object();
+    auto& nome = Widgets::Input(card, "Nome", LayoutRect::At({0.5f, 1}, {0, -130}, {900, 150}), "");
+    nome.placeholder->Object().name = "PraceNome";
+    menu.Nome = &nome;
+    menu.PraceNome = nome.placeholder;
+    auto& play = Widgets::MakeButton(card, "Play", LayoutRect::At({0.5f, 1}, {0, -320}, {900, 160}), "", Look::kPrimary,
+                                     Look::kButton, "▶️");
+    auto& del = Widgets::MakeButton(card, "Delete", LayoutRect::At({0.5f, 1}, {-232, -510}, {436, 140}), "",
+                                    Look::kDanger, Look::kBody, "🗑️");
+    auto& with3d = Widgets::MakeButton(card, "With3D", LayoutRect::At({0.5f, 1}, {232, -510}, {436, 140}), "",
+                                       Look::kCalm, Look::kSmall);
+    with3d.Object().FindChild("Label")->name = "com3d";
+    Widgets::Emoji(card, "Modo", LayoutRect::At({0.5f, 0}, {0, 90}, {120, 120}), "🛼");
+    Call<&Main::ClicouEntrar>(ref, play);
+    Call<&Main::ClicouDelete>(ref, del);
+    Call<&Main::ClicouS3d>(ref, with3d);
+    menu.Botoes = {&play, &del};
+    const auto labelOf = [](engine::Button& button) {
+        return engine::Ref<engine::TextLabel>(button.Object().GetComponentInChildren<engine::TextLabel>());
+    };
+    menu.BotoesPlayDelCloseB3D = {labelOf(play), labelOf(del), quit.Object().FindChild("Label")->GetComponent<engine::TextLabel>()};
+    menu.com3d = with3d.Object().FindChild("com3d")->GetComponent<engine::TextLabel>();
+
+    // Right card: the stored profiles, scrolled by dragging.
+    SceneObject& list = Widgets::Panel(canvas, "Lista", LayoutRect::At({0.5f, 0.5f}, {560, -60}, {860, 760})).Object();
+    SceneObject& viewport = list.CreateChild("Janela");
+    viewport.rect = LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-50, -50}};
+    viewport.AddComponent<engine::Picture>().color = {1, 1, 1, 0};
+    viewport.AddComponent<engine::Mask>();
+    SceneObject& pai = viewport.CreateChild("Pai");
+    pai.rect = LayoutRect{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}};
+    pai.AddComponent<engine::VerticalLayout>().spacing = 18;
+    viewport.AddComponent<engine::ScrollArea>().content = &pai;
+    menu.Pai = &pai;
+
+    SceneObject& templates = scene.Create("Modelos");
+    templates.rect = LayoutRect{};
+    templates.SetActive(false);
+    EntryTemplate(templates);
+    menu.NomeSave = templates.FindChild("NomeSave");
+}

@@ -1,0 +1,72 @@
+#include "screens/ResourceTemplates.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "frame/Widgets.hpp"
+#include "screens/Voltar.hpp"
+#include "state/Pergunta.hpp"
+
+using engine::LayoutRect;
+using engine::SceneObject;
+
+namespace {
+
+constexpr int kOverlayOrder = 1000;
+constexpr int kPromptOrder = 500;
+constexpr int kBackOrder = 100;
+
+std::unique_ptr<SceneObject> LoadOverlay() {
+    auto canvas = Widgets::CanvasObject("Load", kOverlayOrder);
+    Widgets::Backdrop(*canvas, Look::kSkyTop, Look::kSeaDeep);
+    Widgets::Panel(*canvas, "Caixa", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {420, 420}), Look::kCard, 210);
+    Widgets::Emoji(*canvas, "Ampulheta", LayoutRect::At({0.5f, 0.5f}, {0, 20}, {220, 220}), "⏳");
+    Widgets::Label(*canvas, "Pontos", LayoutRect::At({0.5f, 0.5f}, {0, -130}, {300, 80}), "• • •", Look::kHeading,
+                   Look::kSeaDeep, true);
+    return canvas;
+}
+
+template <bool Sim>
+void Answer(SceneObject& owner) {
+    if (auto* prompt = owner.GetComponentInParent<Pergunta>()) prompt->Clicou(Sim);
+}
+
+std::unique_ptr<SceneObject> Prompt() {
+    auto canvas = Widgets::CanvasObject("Pergunta", kPromptOrder);
+    auto& pergunta = canvas->AddComponent<Pergunta>();
+    SceneObject& shade = canvas->CreateChild("Sombra");
+    shade.rect = LayoutRect::Fill();
+    shade.AddComponent<engine::Picture>().color = Look::kShade;
+
+    SceneObject& box = Widgets::Panel(*canvas, "Caixa", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {1240, 640})).Object();
+    Widgets::Emoji(box, "Icone", LayoutRect::At({0.5f, 1}, {0, -10}, {190, 190}), "🤔");
+    auto& question = Widgets::Label(box, "txtPergunta", LayoutRect::At({0.5f, 0.5f}, {0, 40}, {1120, 220}), "",
+                                    Look::kHeading, Look::kInk, true);
+    auto& yes = Widgets::MakeButton(box, "Yes", LayoutRect::At({0.5f, 0}, {-290, 130}, {480, 150}), "Yes", Look::kCalm,
+                                    Look::kButton, "👍");
+    auto& no = Widgets::MakeButton(box, "No", LayoutRect::At({0.5f, 0}, {290, 130}, {480, 150}), "No", Look::kDanger,
+                                   Look::kButton, "👎");
+    yes.onClick.Add(&Answer<true>);
+    no.onClick.Add(&Answer<false>);
+    pergunta.txtPergunta = &question;
+    pergunta.txtSim = yes.Object().FindChild("Label")->GetComponent<engine::TextLabel>();
+    pergunta.txtNao = no.Object().FindChild("Label")->GetComponent<engine::TextLabel>();
+    return canvas;
+}
+
+std::unique_ptr<SceneObject> BackButton() {
+    auto canvas = Widgets::CanvasObject("VoltarCanvas", kBackOrder);
+    auto& button = Widgets::MakeButton(*canvas, "Voltar", LayoutRect::At({0, 1}, {110, -110}, {150, 150}), "",
+                                       Look::kLight, Look::kButton, "⬅️");
+    button.Object().AddComponent<Voltar>();
+    button.onClick.Add([](SceneObject& owner) {
+        if (auto* back = owner.GetComponent<Voltar>()) back->Volta();
+    });
+    return canvas;
+}
+
+}  // namespace
+
+void RegisterResourceTemplates(engine::Engine& engine) {
+    engine.templates.Register("Load", &LoadOverlay);
+    engine.templates.Register("Pergunta", &Prompt);
+    engine.templates.Register("Voltar", &BackButton);
+}

@@ -1,0 +1,70 @@
+#include "tests/support/Harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/SceneTable.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "state/Estaticos3D.hpp"
+
+Harness::Harness(std::unique_ptr<engine::PreferenceStore> store, unsigned seed) {
+    Estaticos3D::Reset();
+    engine::EngineServices services;
+    services.store = store ? std::move(store) : std::make_unique<engine::MemoryStore>();
+    services.mixer = std::make_unique<engine::RecordingMixer>();
+    services.platform = std::make_unique<engine::RecordingPlatform>();
+    services.resources = engine::Resources(QUELLMOOR_DATA_DIR);
+    engine_ = std::make_unique<engine::Engine>(std::move(services));
+    engine_->log.SetQuiet(true);
+    engine_->random.Seed(seed);
+    RegisterScenes(*engine_);
+}
+
+Harness::~Harness() = default;
+
+engine::RecordingMixer& Harness::Mixer() { return dynamic_cast<engine::RecordingMixer&>(engine_->GetMixer()); }
+engine::RecordingPlatform& Harness::Platform() {
+    return dynamic_cast<engine::RecordingPlatform&>(engine_->GetPlatform());
+}
+
+void Harness::Load(const std::string& scene) { engine_->Load(scene); }
+
+void Harness::Steps(int count) {
+    for (int i = 0; i < count; ++i) engine_->Step(kFrame);
+}
+
+void Harness::Run(double seconds) { Steps(static_cast<int>(std::lround(seconds / kFrame))); }
+
+void Harness::Click(const std::string& path) {
+    std::string error;
+    engine::PointerSimulator finger(*engine_);
+    ASSERT_TRUE(finger.Click(path, error)) << error;
+    Steps(1);
+}
+
+void Harness::Type(const std::string& text) {
+    engine::PointerSimulator(*engine_).Type(text);
+    Steps(1);
+}
+
+std::string Harness::TopScene() const { return engine_->TopScene() ? engine_->TopScene()->Name() : ""; }
+
+engine::SceneObject& Harness::Get(const std::string& path) const {
+    engine::SceneObject* object = engine_->FindPath(path);
+    if (!object) throw std::runtime_error("no object " + path + " in scene " + TopScene());
+    return *object;
+}
+
+std::string Harness::Text(const std::string& path) const {
+    const auto* label = Get(path).GetComponentInChildren<engine::TextLabel>();
+    return label ? label->text : "(no label)";
+}
+
+bool Harness::Active(const std::string& path) const { return Get(path).ActiveInHierarchy(); }
+
+bool Harness::Interactable(const std::string& path) const {
+    const auto* button = Get(path).GetComponent<engine::Button>();
+    return button && button->interactable;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.hpp"
+#include "engine/ui/PointerSimulator.hpp"
+
+namespace engine {
+class RecordingMixer;
+class Button;
+class TextLabel;
+}  // namespace engine
+
+/// The game as tests play it: the real scenes and content, a seeded random source, a fixed frame of
+/// 1/60 s, an in-memory store (or the one given), silent audio that keeps clip lengths and records
+/// what played, and a finger that presses objects by name. The shared game state starts fresh.
+class Harness {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit Harness(std::unique_ptr<engine::PreferenceStore> store = nullptr, unsigned seed = 7);
+    ~Harness();
+
+    engine::Engine& Engine() { return *engine_; }
+    engine::PreferenceStore& Store() { return engine_->Store(); }
+    engine::RecordingMixer& Mixer();
+    engine::RecordingPlatform& Platform();
+
+    /// Loads a scene at once, replacing all.
+    void Load(const std::string& scene);
+    void Steps(int count = 1);
+    void Run(double seconds);
+    /// Clicks the object (by name or path) and lets one step pass. Fails the test when it is not shown.
+    void Click(const std::string& path);
+    void Type(const std::string& text);
+
+    std::string TopScene() const;
+    engine::SceneObject& Get(const std::string& path) const;
+    /// The object's own text label, or the first one among its descendants.
+    std::string Text(const std::string& path) const;
+    bool Active(const std::string& path) const;
+    bool Interactable(const std::string& path) const;
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+};
