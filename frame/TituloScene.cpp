@@ -20,15 +20,9 @@ void BuildTituloScene(engine::Scene& scene) {
     titulo.Info = &Widgets::Label(card, "Info", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-120, -80}}, "",
                                   Look::kBody, Look::kInk);
 
-    for (int i = 0; i < 3; ++i) {
-        static const char* const kCodes[] = {"EN", "PT", "ES"};
-        auto& language = Widgets::MakeButton(canvas, "Lang" + std::to_string(i),
-                                             LayoutRect::At({1, 1}, {-560.0f + i * 170.0f, -130}, {150, 130}), kCodes[i],
-                                             Look::kSunny, Look::kBody);
-        language.onClick.Add([ref, i](SceneObject&) {
-            if (ref) ref->TrocaIdioma(i);
-        });
-    }
+    Widgets::LanguageButtons(canvas, [ref](int idioma) {
+        if (ref) ref->TrocaIdioma(idioma);
+    });
     auto& play = Widgets::MakeButton(canvas, "Play", LayoutRect::At({0.5f, 0}, {0, 150}, {560, 170}), "", Look::kPrimary,
                                      Look::kButton, "▶️");
     play.onClick.Add([ref](SceneObject&) {

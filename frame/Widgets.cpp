@@ -93,6 +93,16 @@ engine::Button& MakeButton(SceneObject& parent, const std::string& name, const L
     return button;
 }
 
+void LanguageButtons(SceneObject& canvas, const std::function<void(int)>& pick) {
+    static const char* const kCodes[] = {"EN", "PT", "ES"};
+    for (int i = 0; i < 3; ++i) {
+        auto& button = MakeButton(canvas, "Lang" + std::to_string(i),
+                                  LayoutRect::At({1, 1}, {-720.0f + i * 170.0f, -130}, {150, 130}), kCodes[i], Look::kSunny,
+                                  Look::kBody);
+        button.onClick.Add([pick, i](SceneObject&) { pick(i); });
+    }
+}
+
 engine::TextInput& Input(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& placeholder) {
     SceneObject& object = parent.CreateChild(name);
     object.rect = rect;

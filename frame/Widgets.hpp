@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Scene.hpp"
@@ -33,6 +34,9 @@ engine::Picture& Emoji(SceneObject& parent, const std::string& name, const Layou
 engine::Button& MakeButton(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& text,
                            const Look::ButtonColors& colors = Look::kPrimary, float fontSize = Look::kButton,
                            const std::string& icon = {});
+/// The three language buttons "Lang0" (EN), "Lang1" (PT), "Lang2" (ES) at the top right; a press calls
+/// `pick` with 0, 1 or 2.
+void LanguageButtons(SceneObject& canvas, const std::function<void(int)>& pick);
 /// A text field with children "Text" and "Placeholder" (text labels).
 engine::TextInput& Input(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& placeholder);
 

@@ -49,9 +49,9 @@ void BuildGamesScene(engine::Scene& scene) {
         auto& button = Widgets::MakeButton(grid, "BtnGame" + std::to_string(n), LayoutRect::At({0, 1}, at, kTile),
                                            std::to_string(n), Look::kLight, Look::kHeading);
         SceneObject& tile = button.Object();
-        tile.FindChild("Label")->rect = LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 45}, {0, 80}};
+        tile.FindChild("Label")->rect = LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 22}, {0, 76}};
         tile.FindChild("Label")->GetComponent<engine::TextLabel>()->color = Look::kSeaDeep;
-        Widgets::Emoji(tile, "Icon", LayoutRect::At({0.5f, 1}, {0, -95}, {130, 130}), GameArt::Emoji(n));
+        Widgets::Emoji(tile, "Icon", LayoutRect::At({0.5f, 1}, {0, -88}, {124, 124}), GameArt::Emoji(n));
         auto& check = Widgets::Emoji(tile, "Check" + std::to_string(n), LayoutRect::At({1, 1}, {-18, -18}, {84, 84}), "✅");
         check.Object().SetActive(false);
         games.ListaChecks.emplace_back(&check.Object());

@@ -27,13 +27,20 @@ void BuildIntroScene(engine::Scene& scene) {
     opening.Sol->rect->anchorMin = opening.Sol->rect->anchorMax = {0.5f, 1};
     opening.Sol->rect->sizeDelta = {300, 300};
 
-    const std::string title = "Quellmoor";
+    // Letter widths of the bold title font at this size, so that the word keeps its shape.
+    const std::vector<std::pair<std::string, float>> title{{"Q", 170}, {"u", 135}, {"e", 125}, {"l", 70}, {"l", 70},
+                                                           {"m", 200}, {"o", 135}, {"o", 135}, {"r", 100}};
+    float width = 0;
+    for (const auto& letter : title) width += letter.second;
     SceneObject& word = canvas.CreateChild("Titulo");
-    word.rect = LayoutRect::At({0.5f, 0.5f}, {0, 140}, {static_cast<float>(title.size()) * 150, 260});
+    word.rect = LayoutRect::At({0.5f, 0.5f}, {0, 140}, {width, 260});
+    float x = 0;
     for (std::size_t i = 0; i < title.size(); ++i) {
-        auto& letter = Widgets::Label(word, std::string("Letra") + std::to_string(i),
-                                      LayoutRect::At({0, 0.5f}, {75 + 150.0f * static_cast<float>(i), 0}, {150, 260}),
-                                      std::string(1, title[i]), 210, i % 2 ? Look::kPrimary.top : Look::kWhite, true);
+        const auto& [text, letterWidth] = title[i];
+        auto& letter = Widgets::Label(word, "Letra" + std::to_string(i),
+                                      LayoutRect::At({0, 0.5f}, {x + letterWidth / 2, 0}, {letterWidth + 40, 260}), text,
+                                      210, i % 2 ? Look::kPrimary.top : Look::kWhite, true);
+        x += letterWidth;
         letter.Object().transform.localScale = {0, 0, 1};
         opening.Letras.emplace_back(&letter.Object());
     }

@@ -60,18 +60,12 @@ void BuildMainScene(engine::Scene& scene) {
     menu.Titulo = &Widgets::Label(canvas, "Titulo", LayoutRect::At({0.5f, 1}, {0, -150}, {1500, 150}), "", Look::kTitle,
                                   Look::kWhite, true);
 
-    auto& quit = Widgets::MakeButton(canvas, "Quit", LayoutRect::At({0, 1}, {190, -130}, {300, 130}), "", Look::kDanger,
+    auto& quit = Widgets::MakeButton(canvas, "Quit", LayoutRect::At({0, 1}, {190, -130}, {300, 130}), "Quit", Look::kDanger,
                                      Look::kBody, "🚪");
     Call<&Main::ClicouSair>(ref, quit);
-    for (int i = 0; i < 3; ++i) {
-        static const char* const kCodes[] = {"EN", "PT", "ES"};
-        auto& language = Widgets::MakeButton(canvas, "Lang" + std::to_string(i),
-                                             LayoutRect::At({1, 1}, {-560.0f + i * 170.0f, -130}, {150, 130}), kCodes[i],
-                                             Look::kSunny, Look::kBody);
-        language.onClick.Add([ref, i](SceneObject&) {
-            if (ref) ref->TrocaIdioma(i);
-        });
-    }
+    Widgets::LanguageButtons(canvas, [ref](int idioma) {
+        if (ref) ref->TrocaIdioma(idioma);
+    });
 
     // Left card: the name, Play, Delete and the mode toggle.
     SceneObject& card = Widgets::Panel(canvas, "Cartao", LayoutRect::At({0.5f, 0.5f}, {-470, -60}, {1020, 760})).Object();
@@ -79,9 +73,9 @@ void BuildMainScene(engine::Scene& scene) {
     nome.placeholder->Object().name = "PraceNome";
     menu.Nome = &nome;
     menu.PraceNome = nome.placeholder;
-    auto& play = Widgets::MakeButton(card, "Play", LayoutRect::At({0.5f, 1}, {0, -320}, {900, 160}), "", Look::kPrimary,
+    auto& play = Widgets::MakeButton(card, "Play", LayoutRect::At({0.5f, 1}, {0, -320}, {900, 160}), "Play", Look::kPrimary,
                                      Look::kButton, "▶️");
-    auto& del = Widgets::MakeButton(card, "Delete", LayoutRect::At({0.5f, 1}, {-232, -510}, {436, 140}), "",
+    auto& del = Widgets::MakeButton(card, "Delete", LayoutRect::At({0.5f, 1}, {-232, -510}, {436, 140}), "Delete ",
                                     Look::kDanger, Look::kBody, "🗑️");
     auto& with3d = Widgets::MakeButton(card, "With3D", LayoutRect::At({0.5f, 1}, {232, -510}, {436, 140}), "",
                                        Look::kCalm, Look::kSmall);

@@ -14,8 +14,17 @@ constexpr int kOverlayOrder = 1000;
 constexpr int kPromptOrder = 500;
 constexpr int kBackOrder = 100;
 
+/// The overlay covers the screen while the next scene loads, which happens at the end of the step that
+/// asked for it and takes the overlay away with the old scene. An overlay that lives to see another
+/// step was shown for a load that could not happen (an unknown scene), so it takes itself away.
+class LoadingOverlay : public engine::ComponentOf<LoadingOverlay> {
+public:
+    void Step(float) override { Object().Destroy(); }
+};
+
 std::unique_ptr<SceneObject> LoadOverlay() {
     auto canvas = Widgets::CanvasObject("Load", kOverlayOrder);
+    canvas->AddComponent<LoadingOverlay>();
     Widgets::Backdrop(*canvas, Look::kSkyTop, Look::kSeaDeep);
     Widgets::Panel(*canvas, "Caixa", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {420, 420}), Look::kCard, 210);
     Widgets::Emoji(*canvas, "Ampulheta", LayoutRect::At({0.5f, 0.5f}, {0, 20}, {220, 220}), "⏳");

@@ -37,8 +37,9 @@ bool SdlVideo::OpenWindow(const Options& options, std::string& error) {
                 "); try --script or --shot, which need none";
         return false;
     }
-    for (Uint32 wanted : {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, Uint32{SDL_RENDERER_ACCELERATED},
-                          Uint32{SDL_RENDERER_SOFTWARE}}) {
+    const Uint32 choices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, SDL_RENDERER_ACCELERATED,
+                              SDL_RENDERER_SOFTWARE};
+    for (Uint32 wanted : choices) {
         renderer_ = SDL_CreateRenderer(window_, -1, wanted);
         if (renderer_) break;
     }

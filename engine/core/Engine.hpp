@@ -47,6 +47,13 @@ public:
     TemplateRegistry templates;
     /// Size of the screen in pixels; the backend keeps it current.
     glm::ivec2 screenSize{2208, 1242};
+    /// The player's own folder (save file, screenshots); empty when there is none.
+    std::string persistentFolder;
+
+    /// Replace a service before the first scene loads (the program opens them with the engine's log).
+    void SetStore(std::unique_ptr<PreferenceStore> store) { services_.store = std::move(store); }
+    void SetMixer(std::unique_ptr<Mixer> mixer) { services_.mixer = std::move(mixer); }
+    void SetPlatform(std::unique_ptr<Platform> platform) { services_.platform = std::move(platform); }
 
     PreferenceStore& Store() const { return *services_.store; }
     Mixer& GetMixer() const { return *services_.mixer; }

@@ -1,0 +1,158 @@
+#include "app/App.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/DataFolders.hpp"
+#include "app/SceneTable.hpp"
+#include "app/ScriptRunner.hpp"
+#include "backend/sdl/SdlMixer.hpp"
+#include "backend/sdl/SdlPlatform.hpp"
+#include "backend/sdl/SdlVideo.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/store/SqliteStore.hpp"
+#include "engine/ui/DrawList.hpp"
+#include "engine/ui/PointerDispatcher.hpp"
+#include "engine/ui/TextInput.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFixedFrame = 1.0f / 60.0f;
+constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+/// A frame longer than this (a stall, a suspended laptop) counts as this long.
+constexpr float kLongestFrame = 0.1f;
+
+void Draw(engine::Engine& engine, engine::sdl::SdlVideo& video, engine::DrawList& list) {
+    engine.screenSize = video.Size();
+    engine::BuildDrawList(engine, list);
+    video.Draw(list);
+}
+
+bool WantsText(engine::Engine& engine) {
+    const auto* dispatcher = engine.FindComponent<engine::PointerDispatcher>();
+    return dispatcher && dispatcher->Focused();
+}
+
+/// The interactive loop: real time, drawing only when the picture changed.
+int Play(engine::Engine& engine, engine::sdl::SdlVideo& video) {
+    engine::DrawList list;
+    std::vector<engine::PointerEvent> pointer;
+    std::vector<engine::KeyEvent> keys;
+    bool typing = false;
+    auto last = Clock::now();
+    while (!engine.GetPlatform().QuitRequested()) {
+        const auto frameStart = Clock::now();
+        pointer.clear();
+        keys.clear();
+        if (!video.PollEvents(pointer, keys)) break;
+        for (const auto& event : pointer) engine.PostPointer(event);
+        for (const auto& event : keys) engine.PostKey(event);
+        const float seconds = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        engine.screenSize = video.Size();
+        engine.Step(std::min(seconds, kLongestFrame));
+        if (const bool wants = WantsText(engine); wants != typing) {
+            typing = wants;
+            video.SetTextInput(typing);
+        }
+        Draw(engine, video, list);
+        std::this_thread::sleep_until(frameStart + kFramePeriod);
+    }
+    return 0;
+}
+
+int Shot(engine::Engine& engine, engine::sdl::SdlVideo& video, const Options& options) {
+    engine::DrawList list;
+    engine.screenSize = video.Size();
+    for (int i = 0, steps = static_cast<int>(options.after / kFixedFrame + 0.5); i < steps; ++i) engine.Step(kFixedFrame);
+    if (options.after == 0) engine.Step(0);
+    Draw(engine, video, list);
+    std::string error;
+    if (!video.SavePng(options.shot, error)) {
+        std::fprintf(stderr, "quellmoor: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Script(engine::Engine& engine, engine::sdl::SdlVideo& video, const Options& options) {
+    std::ifstream file(options.script);
+    if (!file) {
+        std::fprintf(stderr, "quellmoor: the script %s cannot be read\n", options.script.c_str());
+        return 2;
+    }
+    engine::DrawList list;
+    engine.screenSize = video.Size();
+    const bool watching = !video.Offscreen();
+    ScriptRunner runner(
+        engine,
+        [&](const std::string& path, std::string& error) {
+            Draw(engine, video, list);
+            return video.SavePng(path, error);
+        },
+        [&] {
+            if (!watching) return;
+            std::vector<engine::PointerEvent> ignoredPointer;
+            std::vector<engine::KeyEvent> ignoredKeys;
+            video.PollEvents(ignoredPointer, ignoredKeys);
+            Draw(engine, video, list);
+            std::this_thread::sleep_for(kFramePeriod);
+        });
+    const bool held = runner.Run(file, std::cout);
+    std::cout << (held ? "script passed: every expectation held\n" : "script failed\n");
+    return held ? 0 : 1;
+}
+
+}  // namespace
+
+int RunApp(const Options& options, const char* argv0) {
+    const std::string resources = DataFolders::Resources(options.resourceDir, argv0);
+    if (resources.empty())
+        std::fprintf(stderr, "quellmoor: the game's data folder was not found; run it from its build or install it\n");
+    std::string folderError;
+    const std::string playerFolder = DataFolders::Player(options.dataDir, folderError);
+    if (playerFolder.empty()) std::fprintf(stderr, "quellmoor: %s\n", folderError.c_str());
+
+    engine::EngineServices services;
+    services.resources = engine::Resources(resources);
+    engine::Engine engine(std::move(services));
+    engine.random.Seed(static_cast<std::uint32_t>(Clock::now().time_since_epoch().count()));
+    if (!playerFolder.empty()) engine.SetStore(engine::SqliteStore::Open(playerFolder + "/save.db", engine.log));
+
+    const bool headless = (!options.script.empty() || !options.shot.empty()) && !options.windowed;
+    engine::sdl::SdlVideo::Options screen;
+    if (options.width > 0) {
+        screen.width = options.width;
+        screen.height = options.height;
+    } else if (headless) {
+        screen.width = 1920;
+        screen.height = 1080;
+    }
+    screen.fullscreen = options.fullscreen;
+    screen.windowed = options.windowed;
+    screen.offscreen = headless;
+    std::string error;
+    auto video = engine::sdl::SdlVideo::Create(screen, engine.GetResources().Path("fonts"), engine.log, error);
+    if (!video) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    if (!options.mute && !headless) engine.SetMixer(engine::sdl::SdlMixer::Open(engine.log));
+    engine.SetPlatform(std::make_unique<engine::sdl::SdlPlatform>(*video, engine.log));
+    engine.persistentFolder = playerFolder;
+
+    RegisterScenes(engine);
+    engine.screenSize = video->Size();
+    engine.Load(options.scene.empty() ? "Intro" : options.scene);
+    if (engine.LoadedScenes().empty()) {
+        std::fprintf(stderr, "quellmoor: the scene \"%s\" could not be opened\n", options.scene.c_str());
+        return 1;
+    }
+    if (!options.shot.empty()) return Shot(engine, *video, options);
+    if (!options.script.empty()) return Script(engine, *video, options);
+    return Play(engine, *video);
+}
