@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "backend/sdl/Canvas.hpp"
 #include "backend/sdl/FontLibrary.hpp"
 #include "backend/sdl/LruCache.hpp"
-#include "backend/sdl/SdlHandles.hpp"
 
 namespace engine::sdl {
 
@@ -12,10 +12,10 @@ namespace engine::sdl {
 /// (flags, skin tones, joined people); the font library shapes it into one picture.
 class EmojiCache {
 public:
-    EmojiCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes)
-        : renderer_(renderer), fonts_(fonts), cache_(budgetBytes) {}
+    EmojiCache(Canvas& canvas, FontLibrary& fonts, std::size_t budgetBytes)
+        : canvas_(canvas), fonts_(fonts), cache_(budgetBytes) {}
     /// The picture of `grapheme` for a `width` × `height` pixel box, or nullptr when it cannot be drawn.
-    SDL_Texture* Get(const std::string& grapheme, int width, int height);
+    const Picture* Get(const std::string& grapheme, int width, int height);
     void EndFrame() { cache_.EndFrame(); }
 
 private:
@@ -29,11 +29,11 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
-    TexturePtr Render(const Key& key);
+    SurfacePtr Render(const Key& key);
 
-    SDL_Renderer* renderer_;
+    Canvas& canvas_;
     FontLibrary& fonts_;
-    LruCache<Key, TexturePtr, KeyHash> cache_;
+    LruCache<Key, Picture, KeyHash> cache_;
     Key probe_;  // reused for lookups, so finding a cached picture allocates nothing
 };
 

@@ -23,18 +23,18 @@ const TextPicture* TextCache::Get(const std::string& text, const TextStyle& styl
     probe_.color = color;
     TextPicture* found = cache_.Find(probe_);
     if (found && (style.wrapWidth <= 0 || found->metrics.width <= style.wrapWidth))
-        return found->texture ? found : nullptr;
+        return found->picture.Empty() ? nullptr : found;
     if (style.wrapWidth > 0) {
         probe_.style.wrapWidth = style.wrapWidth;
-        if ((found = cache_.Find(probe_))) return found->texture ? found : nullptr;
+        if ((found = cache_.Find(probe_))) return found->picture.Empty() ? nullptr : found;
     }
     TextStyle laid = style;
     TextMetrics metrics;
     if (!Layout(text, laid, metrics)) return nullptr;
-    TexturePtr texture = Render(text, laid, metrics, color);
-    const std::size_t cost = texture ? static_cast<std::size_t>(metrics.width) * metrics.height * 4 : 64;
-    TextPicture& stored = cache_.Insert(Key{text, laid, color}, TextPicture{std::move(texture), metrics}, cost);
-    return stored.texture ? &stored : nullptr;
+    Picture picture = canvas_.MakePicture(Render(text, laid, metrics, color), {});
+    const std::size_t cost = picture.Empty() ? 64 : static_cast<std::size_t>(metrics.width) * metrics.height * 4;
+    TextPicture& stored = cache_.Insert(Key{text, laid, color}, TextPicture{std::move(picture), metrics}, cost);
+    return stored.picture.Empty() ? nullptr : &stored;
 }
 
 TextMetrics TextCache::Measure(const std::string& text, const TextStyle& style) {
@@ -72,7 +72,7 @@ bool TextCache::Layout(const std::string& text, TextStyle& style, TextMetrics& m
     return true;
 }
 
-TexturePtr TextCache::Render(const std::string& text, const TextStyle& style, TextMetrics& metrics, Rgba8 color) {
+SurfacePtr TextCache::Render(const std::string& text, const TextStyle& style, TextMetrics& metrics, Rgba8 color) {
     TTF_Font* font = fonts_.Text(style.size, style.bold);
     const SDL_Color ink{color.r, color.g, color.b, 255};
     auto renderLine = [&](const TextLine& line) {
@@ -84,7 +84,7 @@ TexturePtr TextCache::Render(const std::string& text, const TextStyle& style, Te
         if (!surface) return {};
         metrics.width = metrics.lastLineWidth = surface->w;
         metrics.height = surface->h;
-        return MakeTexture(renderer_, surface.get());
+        return surface;
     }
     SurfacePtr canvas{SDL_CreateRGBSurfaceWithFormat(0, std::max(metrics.width, 1), metrics.height, 32,
                                                      SDL_PIXELFORMAT_ARGB8888)};
@@ -99,7 +99,7 @@ TexturePtr TextCache::Render(const std::string& text, const TextStyle& style, Te
                     static_cast<int>(i) * metrics.lineSkip, 0, 0};
         SDL_BlitSurface(surface.get(), nullptr, canvas.get(), &at);
     }
-    return MakeTexture(renderer_, canvas.get());
+    return canvas;
 }
 
 }  // namespace engine::sdl

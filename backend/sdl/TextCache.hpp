@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "backend/sdl/Canvas.hpp"
 #include "backend/sdl/FontLibrary.hpp"
 #include "backend/sdl/LruCache.hpp"
 #include "backend/sdl/Rgba8.hpp"
-#include "backend/sdl/SdlHandles.hpp"
 #include "backend/sdl/TextLayout.hpp"
 #include "engine/ui/DrawList.hpp"
 
@@ -33,7 +33,7 @@ struct TextMetrics {
 
 /// A text drawn in one colour, each line aligned inside the block as the request says.
 struct TextPicture {
-    TexturePtr texture;
+    Picture picture;
     TextMetrics metrics;
 };
 
@@ -41,8 +41,8 @@ struct TextPicture {
 /// unwrapped lines is kept once for every width it fits, so a resizing box does not redraw it.
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t budgetBytes)
-        : renderer_(renderer), fonts_(fonts), cache_(budgetBytes) {}
+    TextCache(Canvas& canvas, FontLibrary& fonts, std::size_t budgetBytes)
+        : canvas_(canvas), fonts_(fonts), cache_(budgetBytes) {}
     /// The picture, or nullptr when the text is empty or its font is missing.
     const TextPicture* Get(const std::string& text, const TextStyle& style, Rgba8 color);
     /// The layout alone (nothing is drawn); all zero when the font is missing.
@@ -64,9 +64,9 @@ private:
     /// font. Clears `style.wrapWidth` when no line needed wrapping.
     bool Layout(const std::string& text, TextStyle& style, TextMetrics& metrics);
     /// Draws lines_; a single line keeps the exact size the font library gave it.
-    TexturePtr Render(const std::string& text, const TextStyle& style, TextMetrics& metrics, Rgba8 color);
+    SurfacePtr Render(const std::string& text, const TextStyle& style, TextMetrics& metrics, Rgba8 color);
 
-    SDL_Renderer* renderer_;
+    Canvas& canvas_;
     FontLibrary& fonts_;
     LruCache<Key, TextPicture, KeyHash> cache_;
     Key probe_;  // reused for lookups, so finding a cached text allocates nothing

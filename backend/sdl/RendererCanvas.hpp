@@ -1,0 +1,24 @@
+#pragma once
+#include "backend/sdl/Canvas.hpp"
+
+namespace engine::sdl {
+
+/// Draws through an SDL renderer (the accelerated ones): pictures are textures, upright items are
+/// copies, turned and mirrored items two textured triangles (SDL_RenderGeometry).
+class RendererCanvas final : public Canvas {
+public:
+    explicit RendererCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    Picture MakePicture(SurfacePtr surface, PixelRect opaque) override;
+    void Clear(Rgba8 color) override;
+    void Fill(const QuadFrame& frame, LocalRect target, Rgba8 color) override;
+    void Draw(const Picture& picture, const PixelRect& source, const QuadFrame& frame, LocalRect target,
+              Rgba8 tint) override;
+
+private:
+    void Quad(SDL_Texture* texture, const QuadFrame& frame, LocalRect target, SDL_FRect uv, Rgba8 color);
+
+    SDL_Renderer* renderer_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,37 @@
+#pragma once
+#include "backend/sdl/Canvas.hpp"
+
+namespace engine::sdl {
+
+/// Draws straight into a 32-bit surface (red, green, blue at bits 16, 8, 0: XRGB8888 or ARGB8888) with
+/// its own pixel loops, for machines without a graphics processor and for offscreen pictures. Upright
+/// pictures drawn at their own size are copied span by span (opaque parts as plain copies, see-through
+/// pixels skipped, the rest blended); anything turned or scaled is sampled bilinearly with smooth
+/// edges. Several times faster than SDL's own software renderer, whose blending dominates a frame.
+class SurfaceCanvas final : public Canvas {
+public:
+    /// True when `surface` has a layout this canvas draws into.
+    static bool Accepts(const SDL_Surface* surface);
+    /// The surface drawn into; it may change between frames (a resized window's surface).
+    void SetTarget(SDL_Surface* target) { target_ = target; }
+
+    Picture MakePicture(SurfacePtr surface, PixelRect opaque) override;
+    void Clear(Rgba8 color) override;
+    void Fill(const QuadFrame& frame, LocalRect target, Rgba8 color) override;
+    void Draw(const Picture& picture, const PixelRect& source, const QuadFrame& frame, LocalRect target,
+              Rgba8 tint) override;
+
+private:
+    void FillUpright(SDL_Rect rect, Rgba8 color);
+    void CopyUpright(const SDL_Surface& picture, const PixelRect& opaque, PixelRect source, int x, int y);
+    /// Everything else: each covered pixel is mapped back into `source` (or the filled rectangle) and
+    /// its coverage measured there.
+    void DrawMapped(const SDL_Surface* picture, const PixelRect& source, const QuadFrame& frame, LocalRect target,
+                    Rgba8 tint);
+
+    std::uint32_t* Row(int y) const;
+
+    SDL_Surface* target_ = nullptr;
+};
+
+}  // namespace engine::sdl

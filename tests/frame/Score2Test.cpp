@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "engine/audio/Mixer.hpp"
+#include "frame/Score2.hpp"
+#include "state/Estaticos3D.hpp"
+#include "tests/support/Harness.hpp"
+
+namespace {
+
+const std::set<std::string> kFrasesGanhou{"Congratulations! You've got 10 dollars.", "Awesome! You've got 10 dollars.",
+                                          "Great! You've got 10 dollars.", "Good job! You've got 10 dollars.",
+                                          "Excelent! You've got 10 dollars."};
+const std::string kFrasePerdeu = "Sorry. Would you like to try again?";
+
+std::set<std::string> Ids(const std::vector<engine::SoundClip>& clips) {
+    std::set<std::string> ids;
+    for (const auto& clip : clips) ids.insert(clip.id);
+    return ids;
+}
+
+/// The result screen of Maria's game 4, opened with `pontos`.
+class ResultScreen {
+public:
+    explicit ResultScreen(Harness& h) : h_(h) {
+        Estaticos3D::Logado = "Maria";
+        Estaticos3D::GameAtual = 4;
+    }
+    void Open(int pontos) {
+        Estaticos3D::PONTOS = pontos;
+        h_.Mixer().played.clear();
+        h_.Load("Score");
+    }
+    Score2& Screen() const { return *h_.Get("Controle").GetComponent<Score2>(); }
+    /// The result clips that played, of either list.
+    std::vector<std::string> ResultClips() const {
+        const auto pass = Ids(Screen().AudiosCorretos), fail = Ids(Screen().AudiosErros);
+        std::vector<std::string> played;
+        for (const auto& id : h_.Mixer().played)
+            if (pass.count(id) || fail.count(id)) played.push_back(id);
+        return played;
+    }
+
+private:
+    Harness& h_;
+};
+
+struct ScoreCase {
+    const char* name;
+    int pontos;
+    std::optional<int> bestBefore, moneyBefore;
+    std::optional<int> bestAfter, moneyAfter;
+};
+
+class Score2Test : public ::testing::TestWithParam<ScoreCase> {
+protected:
+    Harness h;
+    ResultScreen screen{h};
+
+    void SetUp() override {
+        const ScoreCase& c = GetParam();
+        if (c.bestBefore) h.Store().SetInt("Maria_Game_4", *c.bestBefore);
+        if (c.moneyBefore) h.Store().SetInt("Maria_Grana", *c.moneyBefore);
+        Estaticos3D::Ultima_Pos = {255, 0.5f, 1800};
+        h.Mixer().SetPaused(true);  // as the world may leave it
+        screen.Open(c.pontos);
+    }
+    bool Passed() const { return GetParam().pontos > 6; }
+    std::optional<int> Stored(const std::string& key) const {
+        if (!h.Store().HasKey(key)) return std::nullopt;
+        return h.Store().GetInt(key);
+    }
+};
+
+TEST_P(Score2Test, RaisesTheBestScoreAndPaysOnEveryPass) {
+    EXPECT_EQ(h.Text("Info"), std::to_string(GetParam().pontos));
+    EXPECT_EQ(Stored("Maria_Game_4"), GetParam().bestAfter);
+    EXPECT_EQ(Stored("Maria_Grana"), GetParam().moneyAfter);
+    EXPECT_FALSE(h.Mixer().Paused());
+    if (Passed()) {
+        EXPECT_FLOAT_EQ(h.Store().GetFloat("Maria_X"), 255);
+        EXPECT_FLOAT_EQ(h.Store().GetFloat("Maria_Y"), 0.5f);
+        EXPECT_FLOAT_EQ(h.Store().GetFloat("Maria_Z"), 1800);
+    } else {
+        EXPECT_FALSE(h.Store().HasKey("Maria_X") || h.Store().HasKey("Maria_Y") || h.Store().HasKey("Maria_Z"));
+    }
+    EXPECT_EQ(Estaticos3D::GRANA, 0);  // the world reloads the money from the store
+}
+
+TEST_P(Score2Test, PlaysOneClipOfTheRightList) {
+    const auto played = screen.ResultClips();
+    ASSERT_EQ(played.size(), 1u);
+    const auto& list = Passed() ? screen.Screen().AudiosCorretos : screen.Screen().AudiosErros;
+    EXPECT_TRUE(Ids(list).count(played[0])) << played[0];
+}
+
+TEST_P(Score2Test, ShowsThePhraseBoxForThePoints) {
+    EXPECT_EQ(h.Text("TxtScore"), "Score: " + std::to_string(GetParam().pontos));
+    EXPECT_EQ(h.Active("BoxGanhou"), Passed());
+    EXPECT_EQ(h.Active("BoxPerdeu"), !Passed());
+    if (Passed())
+        EXPECT_TRUE(kFrasesGanhou.count(h.Text("TxtFrase"))) << h.Text("TxtFrase");
+    else
+        EXPECT_EQ(h.Text("TxtFrase"), kFrasePerdeu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, Score2Test,
+    ::testing::Values(ScoreCase{"ZeroLeavesTheBestMissing", 0, {}, {}, {}, {}},
+                      ScoreCase{"SixFailsWithoutPay", 6, {}, {}, 6, {}},
+                      ScoreCase{"SevenPasses", 7, {}, {}, 7, 10},
+                      ScoreCase{"TenRaisesTheBestAndAddsToTheMoney", 10, 8, 30, 10, 40},
+                      ScoreCase{"EqualToTheBestStillPays", 8, 8, 10, 8, 20},
+                      ScoreCase{"BelowTheBestStillPays", 7, 9, 0, 9, 10},
+                      ScoreCase{"AFailBelowTheBestChangesNothing", 3, 9, 20, 9, 20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Score2ClipTest, EveryClipOfEachListCanBeChosen) {
+    Harness h;
+    ResultScreen screen(h);
+    for (const int pontos : {7, 2}) {
+        std::set<std::string> played;
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            h.Engine().random.Seed(seed);
+            screen.Open(pontos);
+            for (const auto& id : screen.ResultClips()) played.insert(id);
+        }
+        EXPECT_EQ(played, Ids(pontos > 6 ? screen.Screen().AudiosCorretos : screen.Screen().AudiosErros)) << pontos;
+    }
+}
+
+TEST(Score2ClipTest, EveryPhraseCanBeShownOnAPass) {
+    Harness h;
+    ResultScreen screen(h);
+    std::set<std::string> shown;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        h.Engine().random.Seed(seed);
+        screen.Open(9);
+        shown.insert(h.Text("TxtFrase"));
+    }
+    EXPECT_EQ(shown, kFrasesGanhou);
+}
+
+TEST(Score2VoltaTest, ContinueGoesToTheGamesMenuIn2D) {
+    Harness h;
+    Estaticos3D::COM3D = "N";
+    ResultScreen(h).Open(8);
+    h.Click("Continue");
+    EXPECT_EQ(h.TopScene(), "Games");
+}
+
+TEST(Score2VoltaTest, ContinueInWorldModeUnpausesAndTakesTheWorld) {
+    Harness h;
+    Estaticos3D::COM3D = "S";
+    Estaticos3D::Pausa = true;
+    ResultScreen(h).Open(8);
+    h.Click("Continue");
+    EXPECT_FALSE(Estaticos3D::Pausa);
+    EXPECT_TRUE(h.Engine().log.Contains("no scene named \"Game\""));  // the world is not built yet
+    EXPECT_EQ(h.TopScene(), "Score");
+}
+
+}  // namespace
