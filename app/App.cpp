@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+
+#include <unistd.h>
 #include <thread>
 
 #include "app/DataFolders.hpp"
@@ -32,6 +35,22 @@ void Draw(engine::Engine& engine, engine::sdl::SdlVideo& video, engine::DrawList
     video.Draw(list);
 }
 
+/// Milliseconds since the process started, from the kernel's own record (Linux); -1 elsewhere.
+double MillisecondsSinceStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::ifstream uptime("/proc/uptime");
+    std::string text;
+    double upSeconds = 0;
+    if (!std::getline(stat, text) || !(uptime >> upSeconds)) return -1;
+    // Field 22 (start time in clock ticks since boot) comes 20 fields after the command's closing ")".
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i < 22 && fields >> field;) ++i;
+    double ticks = 0;
+    if (!(fields >> ticks)) return -1;
+    return (upSeconds - ticks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
+}
+
 bool WantsText(engine::Engine& engine) {
     const auto* dispatcher = engine.FindComponent<engine::PointerDispatcher>();
     return dispatcher && dispatcher->Focused();
@@ -43,6 +62,7 @@ int Play(engine::Engine& engine, engine::sdl::SdlVideo& video) {
     std::vector<engine::PointerEvent> pointer;
     std::vector<engine::KeyEvent> keys;
     bool typing = false;
+    bool shown = false;
     auto last = Clock::now();
     while (!engine.GetPlatform().QuitRequested()) {
         const auto frameStart = Clock::now();
@@ -60,6 +80,11 @@ int Play(engine::Engine& engine, engine::sdl::SdlVideo& video) {
             video.SetTextInput(typing);
         }
         Draw(engine, video, list);
+        if (!shown) {
+            shown = true;
+            engine.log.Info("first frame on screen " + std::to_string(static_cast<int>(MillisecondsSinceStart())) +
+                            " ms after start");
+        }
         std::this_thread::sleep_until(frameStart + kFramePeriod);
     }
     return 0;

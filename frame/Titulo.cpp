@@ -50,11 +50,16 @@ void Titulo::TrocaIdioma(int idioma) {
     Mostra();
 }
 
+namespace {
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+}  // namespace
+
 void Titulo::Vai() {
-    std::string upper = Estaticos3D::Logado;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     Estaticos3D::CarregaLoad();
-    if (upper == kNomeTeste)
+    if (Upper(Estaticos3D::Logado) == Upper(kNomeTeste))
         GetEngine().Load("Teste");
     else
         GetEngine().Load("Game" + std::to_string(Estaticos3D::GameAtual));

@@ -25,6 +25,9 @@ void Main::OnCreate() {
     }
     CarregaSaves();
     TrocaIdioma(Estaticos3D::IDIOMA);
+    // A scene is drawn (and may be pressed) once before its first step: the buttons and the toggle must be
+    // right from the start.
+    Step(0);
 }
 
 void Main::CarregaSaves() {

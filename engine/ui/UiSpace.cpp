@@ -7,6 +7,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/VerticalLayout.hpp"
 
 namespace engine {
 
@@ -52,6 +53,8 @@ glm::vec2 WorldCenter(const SceneObject& object) {
 namespace {
 void CollectHits(const SceneObject& object, glm::vec2 point, SceneObject*& topmost) {
     if (!object.ActiveSelf()) return;
+    // What a mask clips away cannot be pressed either.
+    if (object.GetComponent<Mask>() && !ContainsPoint(object, point)) return;
     for (const auto& component : object.Components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (graphic && graphic->enabled && graphic->raycastTarget && ContainsPoint(object, point)) {

@@ -4,13 +4,14 @@
 namespace engine {
 
 /// Stacks the active children with a layout rectangle from the top down, each stretched to the width
-/// (keeping its own height), and makes this object's rectangle exactly as tall as the stack. Runs on
-/// creation and every step, so entries added or hidden take their places at once.
+/// (keeping its own height), and makes this object's rectangle exactly as tall as the stack. Runs when
+/// shown (after every OnCreate of its scene, so entries made there are placed before the first frame)
+/// and every step.
 class VerticalLayout : public ComponentOf<VerticalLayout> {
 public:
     float spacing = 16;
     float padding = 0;
-    void OnCreate() override { Arrange(); }
+    void OnEnable() override { Arrange(); }
     void Step(float) override { Arrange(); }
     void Arrange();
 };

@@ -17,8 +17,7 @@ protected:
     /// `count` objects of a fresh scene, object i at (i, 10 i, 0).
     std::vector<engine::Ref<engine::SceneObject>> Pieces(int count) {
         h.Engine().scenes.Register("Pecas", [count](engine::Scene& scene) {
-            for (int i = 0; i < count; ++i)
-                scene.Create("Peca" + std::to_string(i)).transform.localPosition = Place(i);
+            for (int i = 0; i < count; ++i) scene.Create("Peca" + std::to_string(i)).transform.localPosition = Place(i);
         });
         h.Load("Pecas");
         std::vector<engine::Ref<engine::SceneObject>> pieces;
@@ -43,9 +42,12 @@ TEST_F(RandomizarTest, TwoObjectsSwapPlacesOrStayAndBothHappen) {
         h.Engine().random.Seed(seed);
         const auto pieces = Pieces(2);
         Randomizar::randomizaGO(pieces);
-        if (pieces[0]->WorldPosition() == Place(0) && pieces[1]->WorldPosition() == Place(1)) seen.insert("stay");
-        else if (pieces[0]->WorldPosition() == Place(1) && pieces[1]->WorldPosition() == Place(0)) seen.insert("swap");
-        else ADD_FAILURE() << "seed " << seed << ": the objects left the recorded places";
+        if (pieces[0]->WorldPosition() == Place(0) && pieces[1]->WorldPosition() == Place(1))
+            seen.insert("stay");
+        else if (pieces[0]->WorldPosition() == Place(1) && pieces[1]->WorldPosition() == Place(0))
+            seen.insert("swap");
+        else
+            ADD_FAILURE() << "seed " << seed << ": the objects left the recorded places";
         EXPECT_EQ(pieces[0]->name, "Peca0");  // the array keeps its order
     }
     EXPECT_EQ(seen, (std::set<std::string>{"stay", "swap"}));
@@ -80,6 +82,21 @@ TEST_P(RandomizaNumeroTest, KeepsTheSameElements) {
 INSTANTIATE_TEST_SUITE_P(Arrays, RandomizaNumeroTest,
                          ::testing::Values(std::vector<int>{}, std::vector<int>{4}, std::vector<int>{0, 1, 2, 3, 4},
                                            std::vector<int>{3, 3, 1, 1, 2, -7}));
+
+TEST(RandomizarOrderTest, SwapsEachPlaceWithOneDrawnFromItselfToTheEnd) {
+    Harness h;
+    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+        h.Engine().random.Seed(seed);
+        std::vector<int> expected = Randomizar::Sequence(7);
+        for (int i = 0; i < 7; ++i)
+            std::swap(expected[static_cast<std::size_t>(i)],
+                      expected[static_cast<std::size_t>(h.Engine().random.Range(i, 7))]);
+        h.Engine().random.Seed(seed);
+        std::vector<int> shuffled = Randomizar::Sequence(7);
+        Randomizar::randomizaNumero(shuffled);
+        EXPECT_EQ(shuffled, expected) << "seed " << seed;
+    }
+}
 
 TEST(RandomizarOrderTest, EveryOrderOfThreeCanComeOut) {
     Harness h;

@@ -69,7 +69,7 @@ protected:
         screen.Open(c.pontos);
     }
     bool Passed() const { return GetParam().pontos > 6; }
-    std::optional<int> Stored(const std::string& key) const {
+    std::optional<int> Stored(const std::string& key) {
         if (!h.Store().HasKey(key)) return std::nullopt;
         return h.Store().GetInt(key);
     }
@@ -107,16 +107,15 @@ TEST_P(Score2Test, ShowsThePhraseBoxForThePoints) {
         EXPECT_EQ(h.Text("TxtFrase"), kFrasePerdeu);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, Score2Test,
-    ::testing::Values(ScoreCase{"ZeroLeavesTheBestMissing", 0, {}, {}, {}, {}},
-                      ScoreCase{"SixFailsWithoutPay", 6, {}, {}, 6, {}},
-                      ScoreCase{"SevenPasses", 7, {}, {}, 7, 10},
-                      ScoreCase{"TenRaisesTheBestAndAddsToTheMoney", 10, 8, 30, 10, 40},
-                      ScoreCase{"EqualToTheBestStillPays", 8, 8, 10, 8, 20},
-                      ScoreCase{"BelowTheBestStillPays", 7, 9, 0, 9, 10},
-                      ScoreCase{"AFailBelowTheBestChangesNothing", 3, 9, 20, 9, 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, Score2Test,
+                         ::testing::Values(ScoreCase{"ZeroLeavesTheBestMissing", 0, {}, {}, {}, {}},
+                                           ScoreCase{"SixFailsWithoutPay", 6, {}, {}, 6, {}},
+                                           ScoreCase{"SevenPasses", 7, {}, {}, 7, 10},
+                                           ScoreCase{"TenRaisesTheBestAndAddsToTheMoney", 10, 8, 30, 10, 40},
+                                           ScoreCase{"EqualToTheBestStillPays", 8, 8, 10, 8, 20},
+                                           ScoreCase{"BelowTheBestStillPays", 7, 9, 0, 9, 10},
+                                           ScoreCase{"AFailBelowTheBestChangesNothing", 3, 9, 20, 9, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Score2ClipTest, EveryClipOfEachListCanBeChosen) {
     Harness h;

@@ -18,7 +18,7 @@ protected:
         h.Load("Vazia");
     }
 
-    std::vector<engine::SceneObject*> Prompts() const {
+    std::vector<engine::SceneObject*> Prompts() {
         std::vector<engine::SceneObject*> prompts;
         for (const auto& top : h.Engine().ActiveScene()->Root().Children())
             if (top->name == "Pergunta" && !top->DestroyPending()) prompts.push_back(top.get());
@@ -44,8 +44,10 @@ TEST_F(Estaticos3DTest, PositionKeysBeforeAnyProfileUseAnEmptyName) {
 
 TEST_F(Estaticos3DTest, TwoOpenPromptsBothAnswerWithTheSecondPairOfCallbacks) {
     std::vector<std::string> answers;
-    Estaticos3D::Pergunta("First?", [&] { answers.push_back("yes 1"); }, [&] { answers.push_back("no 1"); });
-    Estaticos3D::Pergunta("Second?", [&] { answers.push_back("yes 2"); }, [&] { answers.push_back("no 2"); });
+    Estaticos3D::Pergunta(
+        "First?", [&] { answers.push_back("yes 1"); }, [&] { answers.push_back("no 1"); });
+    Estaticos3D::Pergunta(
+        "Second?", [&] { answers.push_back("yes 2"); }, [&] { answers.push_back("no 2"); });
     const auto prompts = Prompts();
     ASSERT_EQ(prompts.size(), 2u);
     EXPECT_EQ(Question(prompts[0]), "First?");

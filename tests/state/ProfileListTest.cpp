@@ -2,13 +2,16 @@
 
 #include "state/ProfileList.hpp"
 
+namespace ProfileList {
+bool operator==(const Entry& a, const Entry& b) {
+    return a.segment == b.segment && a.name == b.name && a.flag == b.flag;
+}
+void PrintTo(const Entry& entry, std::ostream* out) { *out << entry.segment << ":" << entry.name << "#" << entry.flag; }
+}  // namespace ProfileList
+
 namespace {
 
 using ProfileList::Entry;
-
-bool operator==(const Entry& a, const Entry& b) { return a.segment == b.segment && a.name == b.name && a.flag == b.flag; }
-
-void PrintTo(const Entry& entry, std::ostream* out) { *out << entry.segment << ":" << entry.name << "#" << entry.flag; }
 
 struct ParseCase {
     std::string saves;
@@ -61,13 +64,13 @@ TEST_P(ProfileListContainsTest, ANameIsStoredOnlyWhenASegmentsNamePartEqualsIt) 
     EXPECT_EQ(ProfileList::Contains(GetParam().saves, GetParam().name), GetParam().stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ProfileListContainsTest,
-                         ::testing::Values(ContainsCase{"|Maria#S", "Maria", true}, ContainsCase{"|Maria#S", "aria", false},
-                                           ContainsCase{"|Maria#S", "Mari", false}, ContainsCase{"|Maria#S", "maria", false},
-                                           ContainsCase{"|Anamaria#N", "maria", false},
-                                           ContainsCase{"||Pedro#N", "Pedro", true}, ContainsCase{"|Pedro|", "Pedro", false},
-                                           ContainsCase{"", "", false}, ContainsCase{"|", "", false},
-                                           ContainsCase{"|Ana Maria#S", "Ana Maria", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProfileListContainsTest,
+    ::testing::Values(ContainsCase{"|Maria#S", "Maria", true}, ContainsCase{"|Maria#S", "aria", false},
+                      ContainsCase{"|Maria#S", "Mari", false}, ContainsCase{"|Maria#S", "maria", false},
+                      ContainsCase{"|Anamaria#N", "maria", false}, ContainsCase{"||Pedro#N", "Pedro", true},
+                      ContainsCase{"|Pedro|", "Pedro", false}, ContainsCase{"", "", false},
+                      ContainsCase{"|", "", false}, ContainsCase{"|Ana Maria#S", "Ana Maria", true}));
 
 TEST(ProfileListTest, AThousandProfilesKeepTheirSegmentsThroughADelete) {
     std::string saves;

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiSpace.hpp"
+#include "engine/ui/VerticalLayout.hpp"
 
 using namespace engine;
 
@@ -80,6 +81,44 @@ TEST_F(LayoutTest, HitTestFindsTheTopmostCatchingGraphic) {
     EXPECT_EQ(HitTest(engine, {552, 310}), &cover);
     cover.SetActive(false);
     EXPECT_EQ(HitTest(engine, {552, 310}), &below);
+}
+
+TEST_F(LayoutTest, WhatAMaskClipsAwayCannotBePressed) {
+    SceneObject& below = canvas->CreateChild("Below");
+    below.rect = LayoutRect::Fill();
+    below.AddComponent<Picture>();
+    SceneObject& window = canvas->CreateChild("Window");
+    window.rect = LayoutRect::At({0.5f, 0.5f}, {0, 0}, {400, 400});
+    window.AddComponent<Mask>();
+    SceneObject& entry = window.CreateChild("Entry");
+    entry.rect = LayoutRect::At({0.5f, 0}, {0, -300}, {400, 100});  // scrolled out below the window
+    entry.AddComponent<Picture>();
+    const glm::vec2 entryCenter = WorldCenter(entry);
+    EXPECT_EQ(HitTest(engine, entryCenter), &below);
+    entry.rect->anchoredPosition.y = 200;
+    EXPECT_EQ(HitTest(engine, WorldCenter(entry)), &entry);
+}
+
+TEST_F(LayoutTest, AVerticalLayoutPlacesEntriesMadeDuringCreationBeforeTheFirstStep) {
+    struct Filler : ComponentOf<Filler> {
+        Ref<SceneObject> list;
+        void OnCreate() override {
+            for (int i = 0; i < 3; ++i) list->CreateChild("Entry" + std::to_string(i)).rect->sizeDelta.y = 100;
+        }
+    };
+    engine.scenes.Register("List", [](Scene& scene) {
+        SceneObject& root = scene.Create("Canvas");
+        root.rect = LayoutRect{};
+        root.AddComponent<Canvas>();
+        SceneObject& list = root.CreateChild("List");
+        list.rect = LayoutRect{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}};
+        list.AddComponent<VerticalLayout>().spacing = 10;
+        scene.Create("Filler").AddComponent<Filler>().list = &list;
+    });
+    engine.Load("List");
+    SceneObject& list = *engine.FindPath("Canvas/List");
+    EXPECT_EQ(list.FindChild("Entry2")->rect->anchoredPosition.y, -220);
+    EXPECT_EQ(list.RectSize().y, 320);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "state/Estaticos3D.hpp"
+#include "tests/support/Harness.hpp"
+
+namespace {
+
+struct CheckCase {
+    const char* name;
+    std::map<std::string, int> stored;
+    std::set<int> checked;
+};
+
+class GamesCheckTest : public ::testing::TestWithParam<CheckCase> {
+protected:
+    Harness h;
+};
+
+TEST_P(GamesCheckTest, AGameIsCheckedWhenItsBestScorePasses) {
+    for (const auto& [key, value] : GetParam().stored) h.Store().SetInt(key, value);
+    Estaticos3D::Logado = "Maria";
+    h.Load("Games");
+    for (int n = 1; n <= 16; ++n)
+        EXPECT_EQ(h.Active("Check" + std::to_string(n)), GetParam().checked.count(n) == 1) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, GamesCheckTest,
+    ::testing::Values(
+        CheckCase{"NewProfile", {}, {}}, CheckCase{"SevenAndSix", {{"Maria_Game_1", 7}, {"Maria_Game_2", 6}}, {1}},
+        CheckCase{"LastGamesAndTen", {{"Maria_Game_16", 10}, {"Maria_Game_8", 7}, {"Maria_Game_3", 0}}, {8, 16}},
+        CheckCase{"OtherProfilesDoNotCount", {{"Pedro_Game_1", 10}, {"maria_Game_2", 9}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GamesTest, AGameButtonOpensItsTitleScreen) {
+    Harness h;
+    h.Load("Games");
+    h.Click("BtnGame5");
+    EXPECT_EQ(Estaticos3D::GameAtual, 5);
+    EXPECT_EQ(h.TopScene(), "Titulo");
+    EXPECT_EQ(h.Engine().LoadedScenes().size(), 1u);
+    EXPECT_EQ(h.Text("Info"), "Get fish and other animals for the City Aquarium. Choose the correct alternatives.");
+}
+
+TEST(GamesTest, TheScoreButtonOpensTheScoreBoardOnTop) {
+    Harness h;
+    h.Load("Games");
+    h.Click("BtnScore");
+    EXPECT_TRUE(h.Engine().log.Contains("no scene named \"Pontuacao\""));  // not built yet
+    EXPECT_EQ(h.TopScene(), "Games");
+}
+
+TEST(GamesTest, BackIn2DGoesToTheProfileMenu) {
+    Harness h;
+    Estaticos3D::COM3D = "N";
+    h.Load("Games");
+    h.Click("Back");
+    EXPECT_EQ(h.TopScene(), "Main");
+    EXPECT_EQ(h.Engine().LoadedScenes().size(), 1u);
+}
+
+TEST(GamesTest, BackInWorldModeUncoversTheSceneBelowAndUnpauses) {
+    Harness h;
+    Estaticos3D::COM3D = "S";
+    Estaticos3D::Pausa = true;
+    h.Load("Titulo");  // stands for the world, which the menu lies on
+    h.Engine().LoadOnTop("Games");
+    h.Click("Back");
+    EXPECT_FALSE(Estaticos3D::Pausa);
+    ASSERT_EQ(h.Engine().LoadedScenes().size(), 1u);
+    EXPECT_EQ(h.TopScene(), "Titulo");
+}
+
+}  // namespace
