@@ -1,6 +1,7 @@
 #include "frame/Score2.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "frame/SaidaDoJogo.hpp"
 #include "state/Estaticos3D.hpp"
 #include "state/StoredKeys.hpp"
 
@@ -26,12 +27,4 @@ void Score2::OnCreate() {
     Orelha->Play();
 }
 
-void Score2::Volta() {
-    std::string next = "Games";
-    if (Estaticos3D::COM3D == "S") {
-        Estaticos3D::Pausa = false;
-        next = "Game";
-    }
-    Estaticos3D::CarregaLoad();
-    GetEngine().Load(next);
-}
+void Score2::Volta() { SaidaDoJogo(); }

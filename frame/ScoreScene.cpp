@@ -70,7 +70,5 @@ void BuildScoreScene(engine::Scene& scene) {
     auto& next = Widgets::MakeButton(canvas, "Continue", LayoutRect::At({0.5f, 0}, {0, 140}, {560, 170}), "",
                                      Look::kPrimary, Look::kButton, "➡️");
     const engine::Ref<Score2> ref(&score2);
-    next.onClick.Add([ref](SceneObject&) {
-        if (ref) ref->Volta();
-    });
+    Widgets::Bind(next, ref, &Score2::Volta);
 }

@@ -25,7 +25,5 @@ void BuildTituloScene(engine::Scene& scene) {
     });
     auto& play = Widgets::MakeButton(canvas, "Play", LayoutRect::At({0.5f, 0}, {0, 150}, {560, 170}), "", Look::kPrimary,
                                      Look::kButton, "▶️");
-    play.onClick.Add([ref](SceneObject&) {
-        if (ref) ref->Vai();
-    });
+    Widgets::Bind(play, ref, &Titulo::Vai);
 }

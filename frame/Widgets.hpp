@@ -34,6 +34,14 @@ engine::Picture& Emoji(SceneObject& parent, const std::string& name, const Layou
 engine::Button& MakeButton(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& text,
                            const Look::ButtonColors& colors = Look::kPrimary, float fontSize = Look::kButton,
                            const std::string& icon = {});
+/// Makes a press of `button` call `operation` of `target`; nothing happens once the target is gone.
+template <class T>
+void Bind(engine::Button& button, engine::Ref<T> target, void (T::*operation)()) {
+    button.onClick.Add([target, operation](SceneObject&) {
+        if (target) (target.get()->*operation)();
+    });
+}
+
 /// The three language buttons "Lang0" (EN), "Lang1" (PT), "Lang2" (ES) at the top right; a press calls
 /// `pick` with 0, 1 or 2.
 void LanguageButtons(SceneObject& canvas, const std::function<void(int)>& pick);

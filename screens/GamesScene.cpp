@@ -17,23 +17,17 @@ constexpr float kGap = 26;
 }  // namespace
 
 void BuildGamesScene(engine::Scene& scene) {
-    SceneObject& canvas = Widgets::MakeCanvas(scene, "Canvas");
-    BeachScenery(canvas);
-    Widgets::AddDispatcher(scene);
+    SceneObject& canvas = MenuCanvas(scene);
     SceneObject& controle = scene.Create("Menu");
     Games& games = controle.AddComponent<Games>();
     const engine::Ref<Games> ref(&games);
 
     auto& back = Widgets::MakeButton(canvas, "Back", LayoutRect::At({0, 1}, {130, -130}, {170, 150}), "", Look::kLight,
                                      Look::kButton, "⬅️");
-    back.onClick.Add([ref](SceneObject&) {
-        if (ref) ref->Volta();
-    });
+    Widgets::Bind(back, ref, &Games::Volta);
     auto& score = Widgets::MakeButton(canvas, "BtnScore", LayoutRect::At({1, 1}, {-150, -130}, {210, 150}), "",
                                       Look::kSunny, Look::kButton, "🏆");
-    score.onClick.Add([ref](SceneObject&) {
-        if (ref) ref->ClicouScore();
-    });
+    Widgets::Bind(score, ref, &Games::ClicouScore);
     Widgets::Panel(canvas, "Jogador", LayoutRect::At({0.5f, 1}, {0, -130}, {900, 140}), Look::kCard, 70);
     Widgets::Emoji(canvas, "Rosto", LayoutRect::At({0.5f, 1}, {-360, -130}, {100, 100}), "🙂");
     Widgets::Label(canvas, "Nome", LayoutRect::At({0.5f, 1}, {50, -130}, {700, 140}), Estaticos3D::Logado,

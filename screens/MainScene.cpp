@@ -10,14 +10,6 @@ using engine::SceneObject;
 
 namespace {
 
-/// Every button of the menu calls one operation of the menu on "Controle".
-template <void (Main::*Operation)()>
-void Call(engine::Ref<Main> menu, engine::Button& button) {
-    button.onClick.Add([menu](SceneObject&) {
-        if (menu) (menu.get()->*Operation)();
-    });
-}
-
 /// Shows on a list entry whether the profile plays the beach world or the games menu.
 class EntryModeIcon : public engine::ComponentOf<EntryModeIcon> {
 public:
@@ -48,9 +40,7 @@ void EntryTemplate(SceneObject& parent) {
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
-    SceneObject& canvas = Widgets::MakeCanvas(scene, "Canvas");
-    BeachScenery(canvas);
-    Widgets::AddDispatcher(scene);
+    SceneObject& canvas = MenuCanvas(scene);
 
     SceneObject& controle = scene.Create("Controle");
     Main& menu = controle.AddComponent<Main>();
@@ -62,7 +52,7 @@ void BuildMainScene(engine::Scene& scene) {
 
     auto& quit = Widgets::MakeButton(canvas, "Quit", LayoutRect::At({0, 1}, {190, -130}, {300, 130}), "Quit", Look::kDanger,
                                      Look::kBody, "🚪");
-    Call<&Main::ClicouSair>(ref, quit);
+    Widgets::Bind(quit, ref, &Main::ClicouSair);
     Widgets::LanguageButtons(canvas, [ref](int idioma) {
         if (ref) ref->TrocaIdioma(idioma);
     });
@@ -81,9 +71,9 @@ void BuildMainScene(engine::Scene& scene) {
                                        Look::kCalm, Look::kSmall);
     with3d.Object().FindChild("Label")->name = "com3d";
     Widgets::Emoji(card, "Modo", LayoutRect::At({0.5f, 0}, {0, 90}, {120, 120}), "🛼");
-    Call<&Main::ClicouEntrar>(ref, play);
-    Call<&Main::ClicouDelete>(ref, del);
-    Call<&Main::ClicouS3d>(ref, with3d);
+    Widgets::Bind(play, ref, &Main::ClicouEntrar);
+    Widgets::Bind(del, ref, &Main::ClicouDelete);
+    Widgets::Bind(with3d, ref, &Main::ClicouS3d);
     menu.Botoes = {&play, &del};
     const auto labelOf = [](engine::Button& button) {
         return engine::Ref<engine::TextLabel>(button.Object().GetComponentInChildren<engine::TextLabel>());

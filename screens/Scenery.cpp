@@ -23,3 +23,10 @@ void BeachScenery(engine::SceneObject& canvas) {
     Widgets::Emoji(canvas, "Concha", LayoutRect::At({1, 0}, {-170, 90}, {110, 110}), "🐚");
     Widgets::Emoji(canvas, "Guarda-sol", LayoutRect::At({1, 0}, {-380, 190}, {200, 200}), "⛱️");
 }
+
+engine::SceneObject& MenuCanvas(engine::Scene& scene) {
+    engine::SceneObject& canvas = Widgets::MakeCanvas(scene, "Canvas");
+    BeachScenery(canvas);
+    Widgets::AddDispatcher(scene);
+    return canvas;
+}

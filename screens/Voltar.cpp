@@ -1,14 +1,5 @@
 #include "screens/Voltar.hpp"
 
-#include "engine/core/Engine.hpp"
-#include "state/Estaticos3D.hpp"
+#include "frame/SaidaDoJogo.hpp"
 
-void Voltar::Volta() {
-    std::string next = "Games";
-    if (Estaticos3D::COM3D == "S") {
-        Estaticos3D::Pausa = false;
-        next = "Game";
-    }
-    Estaticos3D::CarregaLoad();
-    GetEngine().Load(next);
-}
+void Voltar::Volta() { SaidaDoJogo(); }
