@@ -28,11 +28,15 @@ constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);
 /// A frame longer than this (a stall, a suspended laptop) counts as this long.
 constexpr float kLongestFrame = 0.1f;
+/// While nothing on screen moves and no input comes, the game steps this often (an event wakes it at
+/// once), so that a menu that sits still costs almost nothing.
+constexpr int kIdleWaitMilliseconds = 100;
 
-void Draw(engine::Engine& engine, engine::sdl::SdlVideo& video, engine::DrawList& list) {
+/// True when the picture changed and was drawn.
+bool Draw(engine::Engine& engine, engine::sdl::SdlVideo& video, engine::DrawList& list) {
     engine.screenSize = video.Size();
     engine::BuildDrawList(engine, list);
-    video.Draw(list);
+    return video.Draw(list);
 }
 
 /// Milliseconds since the process started, from the kernel's own record (Linux); -1 elsewhere.
@@ -79,13 +83,16 @@ int Play(engine::Engine& engine, engine::sdl::SdlVideo& video) {
             typing = wants;
             video.SetTextInput(typing);
         }
-        Draw(engine, video, list);
+        const bool drew = Draw(engine, video, list);
         if (!shown) {
             shown = true;
             engine.log.Info("first frame on screen " + std::to_string(static_cast<int>(MillisecondsSinceStart())) +
                             " ms after start");
         }
-        std::this_thread::sleep_until(frameStart + kFramePeriod);
+        if (drew || !pointer.empty() || !keys.empty())
+            std::this_thread::sleep_until(frameStart + kFramePeriod);
+        else
+            video.WaitForEvent(kIdleWaitMilliseconds);
     }
     return 0;
 }

@@ -1,22 +1,31 @@
 #pragma once
+#include <vector>
+
 #include <glm/vec2.hpp>
 
+#include "backend/sdl/PixelRect.hpp"
 #include "backend/sdl/QuadFrame.hpp"
 #include "backend/sdl/Rgba8.hpp"
 #include "backend/sdl/SdlHandles.hpp"
-#include "backend/sdl/ShapeRasterizer.hpp"
 
 namespace engine::sdl {
 
-/// A picture as a canvas keeps it: a texture on an SDL renderer, or ARGB8888 pixels in memory.
+/// What a software canvas knows about one row of a picture, to do the least work drawing it.
+struct PictureRow {
+    /// Where the row is not see-through.
+    RowSpan visible;
+    /// A long stretch of one opaque colour inside it (may be empty): filled instead of blended.
+    RowSpan solid;
+};
+
+/// A picture as a canvas keeps it: a texture on an SDL renderer, or ARGB8888 pixels in memory with
+/// what is known about their rows.
 struct Picture {
     int width = 0;
     int height = 0;
     TexturePtr texture;
     SurfacePtr pixels;
-    /// A part whose pixels are all fully opaque (may be empty); copied without blending where that is
-    /// cheaper.
-    PixelRect opaque;
+    std::vector<PictureRow> rows;
     bool Empty() const { return !texture && !pixels; }
 };
 
@@ -25,8 +34,10 @@ struct Picture {
 class Canvas {
 public:
     virtual ~Canvas() = default;
-    /// Makes `surface` (any format; ARGB8888 keeps its pixels as they are) a picture for this canvas.
-    virtual Picture MakePicture(SurfacePtr surface, PixelRect opaque) = 0;
+    /// The size drawn into, in pixels.
+    virtual glm::ivec2 Size() const = 0;
+    /// Makes `surface` (any format; ARGB8888 is kept as it is) a picture for this canvas.
+    virtual Picture MakePicture(SurfacePtr surface) = 0;
     virtual void Clear(Rgba8 color) = 0;
     /// Fills `target` with `color`.
     virtual void Fill(const QuadFrame& frame, LocalRect target, Rgba8 color) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "backend/sdl/Canvas.hpp"
 #include "backend/sdl/EmojiCache.hpp"
 #include "backend/sdl/FontLibrary.hpp"
 #include "backend/sdl/QuadFrame.hpp"
@@ -11,18 +12,17 @@
 
 namespace engine::sdl {
 
-/// Draws DrawLists on an SDL renderer. Shapes are pictures drawn once with smooth edges and soft
-/// shadows, text and emoji are pictures of their own, all kept in caches with memory budgets. Items
-/// that follow the screen's axes are copied at whole pixels, their opaque inner parts without
-/// blending; turned or mirrored items are drawn as two textured triangles (SDL_RenderGeometry).
+/// Draws DrawLists on a Canvas. Shapes become pictures drawn once with smooth edges and soft shadows
+/// (upright plain rectangles are filled directly, one band per gradient colour); text and emoji are
+/// pictures of their own; all are kept in caches with memory budgets.
 class DrawListPainter {
 public:
-    /// Fonts are read from `fontFolder` (see FontLibrary).
-    DrawListPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log);
+    /// Fonts are read from `fontFolder` (see FontLibrary). `canvas` must outlive the painter.
+    DrawListPainter(Canvas& canvas, std::string fontFolder, Log& log);
     DrawListPainter(const DrawListPainter&) = delete;
     DrawListPainter& operator=(const DrawListPainter&) = delete;
 
-    /// Clears to the list's colour and draws its items in order, without presenting.
+    /// Clears to the list's colour and draws its items in order.
     void Paint(const DrawList& list);
 
 private:
@@ -31,14 +31,9 @@ private:
     void PaintEmoji(const DrawItem& item, const QuadFrame& frame);
     void PaintText(const DrawItem& item, const QuadFrame& frame);
     void PaintCaret(const DrawItem& item, const QuadFrame& frame);
-
     static TextStyle StyleOf(const DrawItem& item, const QuadFrame& frame);
-    /// Draws `source` (pixels of `texture`) onto `target` (local pixels), modulated by `tint`.
-    void DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const QuadFrame& frame, LocalRect target,
-                     Rgba8 tint);
-    void Fill(const QuadFrame& frame, LocalRect target, Rgba8 color);
 
-    SDL_Renderer* renderer_;
+    Canvas& canvas_;
     FontLibrary fonts_;
     ShapeCache shapes_;
     TextCache texts_;

@@ -28,7 +28,7 @@ const Picture* EmojiCache::Get(const std::string& grapheme, int width, int heigh
     probe_.width = width;
     probe_.height = height;
     if (Picture* found = cache_.Find(probe_)) return found->Empty() ? nullptr : found;
-    Picture picture = canvas_.MakePicture(Render(probe_), {});
+    Picture picture = canvas_.MakePicture(Render(probe_));
     const std::size_t cost = picture.Empty() ? 64 : static_cast<std::size_t>(width) * height * 4;
     Picture& stored = cache_.Insert(probe_, std::move(picture), cost);
     return stored.Empty() ? nullptr : &stored;

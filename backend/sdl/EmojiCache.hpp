@@ -9,7 +9,7 @@ namespace engine::sdl {
 
 /// Emoji pictures from Noto Color Emoji, resized smoothly to the size they are drawn at (up to a limit,
 /// past which they are stretched) and kept within a memory budget. A grapheme may be a sequence
-/// (flags, skin tones, joined people); the font library shapes it into one picture.
+/// (flags, skin tones, joined people); SDL_ttf shapes it with HarfBuzz into one picture.
 class EmojiCache {
 public:
     EmojiCache(Canvas& canvas, FontLibrary& fonts, std::size_t budgetBytes)

@@ -47,9 +47,6 @@ public:
         TrimWhere([&keep](const Entry& entry) { return keep(entry.value); });
     }
 
-    std::size_t Cost() const { return cost_; }
-    std::size_t Size() const { return entries_.size(); }
-
 private:
     struct Entry {
         Key key;

@@ -14,12 +14,17 @@ SDL_Rect ScreenRect(const QuadFrame& frame, LocalRect target) {
 
 }  // namespace
 
-Picture RendererCanvas::MakePicture(SurfacePtr surface, PixelRect opaque) {
+glm::ivec2 RendererCanvas::Size() const {
+    glm::ivec2 size{0, 0};
+    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    return size;
+}
+
+Picture RendererCanvas::MakePicture(SurfacePtr surface) {
     Picture picture;
     if (!surface) return picture;
     picture.width = surface->w;
     picture.height = surface->h;
-    picture.opaque = opaque;
     picture.texture = MakeTexture(renderer_, surface.get());
     return picture;
 }

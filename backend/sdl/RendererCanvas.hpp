@@ -9,7 +9,8 @@ class RendererCanvas final : public Canvas {
 public:
     explicit RendererCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    Picture MakePicture(SurfacePtr surface, PixelRect opaque) override;
+    glm::ivec2 Size() const override;
+    Picture MakePicture(SurfacePtr surface) override;
     void Clear(Rgba8 color) override;
     void Fill(const QuadFrame& frame, LocalRect target, Rgba8 color) override;
     void Draw(const Picture& picture, const PixelRect& source, const QuadFrame& frame, LocalRect target,

@@ -20,6 +20,12 @@ inline Rgba8 ToRgba8(const Color& color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
+/// As a 32-bit pixel: alpha, red, green, blue from the top byte down (SDL's ARGB8888).
+inline std::uint32_t ToArgb(Rgba8 c) {
+    return static_cast<std::uint32_t>(c.a) << 24 | static_cast<std::uint32_t>(c.r) << 16 |
+           static_cast<std::uint32_t>(c.g) << 8 | c.b;
+}
+
 /// The colour a fraction `t` (0..1) of the way from `from` to `to`.
 inline Rgba8 Mix(Rgba8 from, Rgba8 to, float t) {
     auto channel = [t](std::uint8_t a, std::uint8_t b) {

@@ -40,7 +40,8 @@ std::unique_ptr<Mixer> SdlMixer::Open(Log& log) {
         log.Warning(std::string("no audio device (") + SDL_GetError() + "); playing silently");
         return std::make_unique<SilentMixer>();
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Our clips are 16 and 22 kHz mono; mixing at 22 kHz halves the sound thread's work at no loss.
+    if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log.Warning(std::string("no audio device (") + Mix_GetError() + "); playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<SilentMixer>();

@@ -15,13 +15,15 @@ struct SDL_Surface;
 
 namespace engine::sdl {
 
+class Canvas;
 class DrawListPainter;
 class InputTranslator;
+class SurfaceCanvas;
 
-/// The screen: a resizable window with an accelerated renderer (vsync when offered, the software
-/// renderer otherwise), or, offscreen, a picture in memory drawn by the software renderer, which needs
-/// no display at all (scripted runs, screenshots, tests). Sizes are drawable pixels, so HiDPI screens
-/// get their full resolution.
+/// The screen: a resizable window drawn by an accelerated SDL renderer (in step with the display when
+/// it can), or, with no graphics acceleration, drawn in software into the window's own surface; or,
+/// offscreen, a picture in memory drawn in software, which needs no display at all (scripted runs,
+/// screenshots, tests). Sizes are drawable pixels, so HiDPI screens get their full resolution.
 class SdlVideo {
 public:
     struct Options {
@@ -35,21 +37,25 @@ public:
     };
 
     /// Opens the screen and reads fonts from `fontFolder` (NotoSans-Regular.ttf, NotoSans-Bold.ttf,
-    /// NotoColorEmoji.ttf). Returns nullptr and a line for the user in `error` when no display can be
-    /// opened.
+    /// NotoColorEmoji.ttf). Returns nullptr and a line for the user in `error` ("quellmoor: no display
+    /// could be opened (...); try --script or --shot, which need none") when there is no display; SDL's
+    /// invisible offscreen and dummy drivers count as none unless SDL_VIDEODRIVER asks for them.
     static std::unique_ptr<SdlVideo> Create(const Options& options, const std::string& fontFolder, Log& log,
                                             std::string& error);
     ~SdlVideo();
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 
-    bool Offscreen() const { return target_ != nullptr; }
+    bool Offscreen() const { return offscreen_ != nullptr; }
     /// The drawable size in pixels; follows the window when it is resized.
     glm::ivec2 Size() const;
     /// Clears, draws the items in order and presents. A list equal to the last one drawn is not drawn
     /// again unless the window needs repainting.
-    void Draw(const DrawList& list);
-    /// Writes the last drawn frame as a PNG; false with `error` set when it could not.
+    /// Draws `list` unless it equals the last one drawn (and the window needs no repaint); true when it drew.
+    bool Draw(const DrawList& list);
+    /// Sleeps until an event arrives or `milliseconds` pass, leaving the event for PollEvents.
+    void WaitForEvent(int milliseconds);
+    /// Writes the last drawn frame as a PNG; false with `error` set (no program name) when it could not.
     bool SavePng(const std::string& path, std::string& error);
     /// Replaces the contents of `pointer` and `keys` with what arrived since the last call (pointer in
     /// drawable pixels, y up). False once the window was asked to close. Offscreen nothing arrives.
@@ -62,12 +68,19 @@ private:
     bool OpenWindow(const Options& options, std::string& error);
     bool OpenOffscreen(const Options& options, std::string& error);
     void UpdateSizes();
+    /// The surface software drawing goes to this frame, or nullptr when there is none.
+    SDL_Surface* SoftwareTarget();
+    void Paint(const DrawList& list);
 
     Log& log_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
-    SDL_Surface* target_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* offscreen_ = nullptr;
+    /// Drawn into and copied to the window when the window's surface has a layout we cannot draw into.
+    SDL_Surface* converted_ = nullptr;
+    std::unique_ptr<Canvas> canvas_;
+    SurfaceCanvas* surfaceCanvas_ = nullptr;  // canvas_ when drawing in software
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<InputTranslator> input_;
     DrawList last_;

@@ -14,7 +14,7 @@ const ShapePicture* ShapeCache::Get(const ShapeStyle& style) {
                         image.pixels.data() + static_cast<std::size_t>(y) * image.width,
                         static_cast<std::size_t>(image.width) * 4);
     }
-    ShapePicture entry{canvas_.MakePicture(std::move(surface), image.opaque), image.originX, image.originY};
+    ShapePicture entry{canvas_.MakePicture(std::move(surface)), image.originX, image.originY};
     // A failure is kept too, so that an impossible shape is not drawn again every frame.
     const std::size_t cost = entry.picture.Empty() ? 64 : image.pixels.size() * 4;
     ShapePicture& stored = cache_.Insert(style, std::move(entry), cost);

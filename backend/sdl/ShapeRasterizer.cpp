@@ -119,11 +119,11 @@ const ShapeImage& ShapeRasterizer::Rasterize(const ShapeStyle& style) {
     image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0u);
 
     const bool opaque = style.top.a == 255 && style.bottom.a == 255;
+    // Filled without measuring each pixel: it is certainly covered.
     PixelRect interior = opaque ? CoveredInterior(style) : PixelRect{};
-    if (interior.Empty()) interior = {};
     interior.x += image.originX;
     interior.y += image.originY;
-    image.opaque = interior.Empty() ? PixelRect{} : interior;
+    const bool hasInterior = !interior.Empty();
 
     const ShapeDistance distance(style);
     const float shadowAlpha = kShadowAlpha * (style.top.a + style.bottom.a) / (2.f * 255.f);
@@ -131,7 +131,7 @@ const ShapeImage& ShapeRasterizer::Rasterize(const ShapeStyle& style) {
         const Rgba8 c = GradientRow(style.top, style.bottom, std::clamp(y - image.originY, 0, style.height - 1),
                                     style.height);
         const std::uint32_t solid = Pack(c.a / 255.f, c.r, c.g, c.b);
-        const bool interiorRow = y >= interior.y && y < interior.y + interior.h;
+        const bool interiorRow = hasInterior && y >= interior.y && y < interior.y + interior.h;
         std::uint32_t* row = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
         const float py = static_cast<float>(y - image.originY) + 0.5f;
         for (int x = 0; x < image.width; ++x) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "backend/sdl/PixelRect.hpp"
 #include "backend/sdl/Rgba8.hpp"
 #include "engine/ui/DrawList.hpp"
 
@@ -27,11 +28,6 @@ struct ShapeStyleHash {
     std::size_t operator()(const ShapeStyle& style) const;
 };
 
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool Empty() const { return w <= 0 || h <= 0; }
-};
-
 /// A shape drawn with smooth edges and its shadow: ARGB8888 pixels with straight alpha.
 struct ShapeImage {
     int width = 0;
@@ -39,9 +35,6 @@ struct ShapeImage {
     /// Where the shape's top-left corner lies in the picture; the rest is room for edges and shadow.
     int originX = 0;
     int originY = 0;
-    /// A part of the picture whose pixels are all fully opaque (empty when there is none): it can be
-    /// copied without blending, which is much cheaper on the software renderer.
-    PixelRect opaque;
     std::vector<std::uint32_t> pixels;
 };
 

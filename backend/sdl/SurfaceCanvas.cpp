@@ -4,52 +4,184 @@
 #include <cmath>
 #include <cstring>
 
+#include "backend/sdl/PixelSpans.hpp"
+
 namespace engine::sdl {
 
 namespace {
 
 int Whole(float value) { return static_cast<int>(std::lround(value)); }
 
-std::uint32_t Pack(Rgba8 color) { return 0xFF000000u | color.r << 16 | color.g << 8 | color.b; }
-
-/// `source`'s colour over `destination` with weight `alpha` (0..255), two channels per multiply.
-std::uint32_t Blend(std::uint32_t destination, std::uint32_t source, std::uint32_t alpha) {
-    const std::uint32_t k = alpha + (alpha >> 7);  // 0..256
-    const std::uint32_t rb = (((source & 0xFF00FFu) * k + (destination & 0xFF00FFu) * (256u - k)) >> 8) & 0xFF00FFu;
-    const std::uint32_t g = (((source & 0x00FF00u) * k + (destination & 0x00FF00u) * (256u - k)) >> 8) & 0x00FF00u;
-    return 0xFF000000u | rb | g;
+/// floor() without a library call (x86-64 before SSE4.1 has no rounding instruction).
+int Floor(float value) {
+    const int truncated = static_cast<int>(value);
+    return truncated - (value < static_cast<float>(truncated) ? 1 : 0);
 }
 
-void BlendSpan(std::uint32_t* to, const std::uint32_t* from, int count) {
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t pixel = from[i], alpha = pixel >> 24;
-        if (alpha == 255)
-            to[i] = pixel;
-        else if (alpha != 0)
-            to[i] = Blend(to[i], pixel, alpha);
-    }
-}
-
-void TintSpan(std::uint32_t* to, const std::uint32_t* from, int count, Rgba8 tint) {
-    auto scale = [](std::uint32_t value, std::uint32_t by) { return (value * by + 127) / 255; };
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t pixel = from[i], alpha = scale(pixel >> 24, tint.a);
-        if (alpha == 0) continue;
-        const std::uint32_t colour = scale(pixel >> 16 & 0xFF, tint.r) << 16 | scale(pixel >> 8 & 0xFF, tint.g) << 8 |
-                                     scale(pixel & 0xFF, tint.b);
-        to[i] = Blend(to[i], colour, alpha);
-    }
-}
-
-const std::uint32_t* PictureRow(const SDL_Surface& picture, int y) {
+const std::uint32_t* PixelsOf(const SDL_Surface& picture, int y) {
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture.pixels) +
                                                   static_cast<std::ptrdiff_t>(y) * picture.pitch);
 }
 
-/// A colour with premultiplied alpha: `a` in 0..1, the channels in 0..255 already multiplied by it.
+/// Where a row of `width` pixels is not see-through, and its longest stretch of one opaque colour when
+/// that is long enough to be worth filling.
+PictureRow Survey(const std::uint32_t* row, int width) {
+    constexpr int kWorthFilling = 16;
+    PictureRow survey;
+    int first = 0, last = width;
+    while (first < width && row[first] >> 24 == 0) ++first;
+    while (last > first && row[last - 1] >> 24 == 0) --last;
+    survey.visible = {first, last};
+    for (int x = first; x < last;) {
+        const int from = x;
+        while (x < last && row[x] == row[from] && row[from] >> 24 == 255) ++x;
+        if (x - from > survey.solid.to - survey.solid.from) survey.solid = {from, x};
+        if (x == from) ++x;
+    }
+    if (survey.solid.to - survey.solid.from < kWorthFilling) survey.solid = {};
+    return survey;
+}
+
+/// A colour with premultiplied alpha, red and blue side by side so that one multiply scales both.
 struct Premultiplied {
-    float a = 0, r = 0, g = 0, b = 0;
+    std::uint32_t rb = 0;  // red << 16 | blue, each 0..255
+    std::uint32_t g = 0;
+    std::uint32_t a = 0;
 };
+
+Premultiplied Premultiply(std::uint32_t pixel) {
+    const std::uint32_t a = pixel >> 24, w = Weight(a);
+    return {((pixel & 0xFF00FFu) * w >> 8) & 0xFF00FFu, (pixel >> 8 & 0xFF) * w >> 8, a};
+}
+
+/// Every part of `p` scaled by `weight` (0..256).
+Premultiplied Scaled(const Premultiplied& p, std::uint32_t weight) {
+    return {(p.rb * weight >> 8) & 0xFF00FFu, p.g * weight >> 8, p.a * weight >> 8};
+}
+
+/// `p` with each colour channel multiplied by `tint`'s, and all of it by `tint`'s alpha.
+Premultiplied Tinted(const Premultiplied& p, Rgba8 tint) {
+    const std::uint32_t r = (p.rb >> 16) * Weight(tint.r) >> 8, b = (p.rb & 0xFF) * Weight(tint.b) >> 8;
+    return Scaled({r << 16 | b, p.g * Weight(tint.g) >> 8, p.a}, Weight(tint.a));
+}
+
+/// `p` over an opaque pixel.
+std::uint32_t Over(std::uint32_t under, const Premultiplied& p) {
+    const std::uint32_t keep = Weight(255 - p.a);
+    const std::uint32_t rb = p.rb + (((under & 0xFF00FFu) * keep >> 8) & 0xFF00FFu);
+    const std::uint32_t g = p.g + ((under >> 8 & 0xFF) * keep >> 8);
+    return 0xFF000000u | rb | g << 8;
+}
+
+
+/// How screen pixels map back into a turned or scaled rectangle's own pixel space.
+class Mapping {
+public:
+    Mapping(const QuadFrame& frame, LocalRect target, int screenWidth, int screenHeight) : frame_(frame), target_(target) {
+        const glm::vec2 a = frame.across, d = frame.down;
+        const float det = a.x * d.y - a.y * d.x;
+        valid_ = target.w > 0 && target.h > 0 && std::fabs(det) > 1e-6f;
+        if (!valid_) return;
+        // The inverse of the frame's axes: local change per screen pixel right and per pixel down.
+        stepX_ = {d.y / det, -a.y / det};
+        stepY_ = {-d.x / det, a.x / det};
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        for (float x : {0.f, target.w})
+            for (float y : {0.f, target.h}) {
+                const glm::vec2 corner = frame.At(target.x + x, target.y + y);
+                minX = std::min(minX, corner.x), maxX = std::max(maxX, corner.x);
+                minY = std::min(minY, corner.y), maxY = std::max(maxY, corner.y);
+            }
+        left_ = std::max(0, Floor(minX) - 1), top_ = std::max(0, Floor(minY) - 1);
+        right_ = std::min(screenWidth, Floor(maxX) + 2), bottom_ = std::min(screenHeight, Floor(maxY) + 2);
+    }
+
+    bool Valid() const { return valid_; }
+    int Top() const { return top_; }
+    int Bottom() const { return bottom_; }
+    glm::vec2 Step() const { return stepX_; }
+
+    /// The pixels [first, last] of screen row `y` whose centres map inside the target (with a pixel's
+    /// margin for its edges), and where the first one maps to; false when there are none.
+    bool Reach(int y, int& first, int& last, glm::vec2& local) const {
+        const glm::vec2 offset = glm::vec2(static_cast<float>(left_) + 0.5f, static_cast<float>(y) + 0.5f) - frame_.origin;
+        const glm::vec2 start = offset.x * stepX_ + offset.y * stepY_ - glm::vec2(target_.x, target_.y);
+        float from = 0.f, to = static_cast<float>(right_ - left_ - 1);
+        auto within = [&](float value, float step, float size) {
+            if (step == 0.f) {
+                if (value < -1.f || value > size + 1.f) to = -1.f;
+                return;
+            }
+            const float lo = (-1.f - value) / step, hi = (size + 1.f - value) / step;
+            from = std::max(from, std::min(lo, hi));
+            to = std::min(to, std::max(lo, hi));
+        };
+        within(start.x, stepX_.x, target_.w);
+        within(start.y, stepX_.y, target_.h);
+        if (to < from) return false;
+        first = left_ + static_cast<int>(std::ceil(from));
+        last = left_ + Floor(to);
+        local = start + stepX_ * static_cast<float>(first - left_);
+        return first <= last;
+    }
+
+private:
+    QuadFrame frame_;
+    LocalRect target_;
+    bool valid_ = false;
+    glm::vec2 stepX_{1, 0}, stepY_{0, 1};
+    int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+};
+
+/// Fills pixels [first, last] of `row` with `color` as far as each lies inside `target`, so that turned
+/// edges are smooth; `local` is where the first pixel maps to, `step` the change per pixel.
+void CoverRow(LocalRect target, std::uint32_t* row, int first, int last, glm::vec2 local, glm::vec2 step, Rgba8 color) {
+    const Premultiplied ink = Premultiply(ToArgb(color));
+    auto along = [](float at, float size) { return std::clamp(std::min(at + 0.5f, size - at + 0.5f), 0.f, 1.f); };
+    for (int x = first; x <= last; ++x, local += step) {
+        const auto c = static_cast<std::uint32_t>(along(local.x, target.w) * along(local.y, target.h) * 256.f);
+        if (c != 0) row[x] = Over(row[x], Scaled(ink, c));
+    }
+}
+
+/// Draws pixels [first, last] of `row` from `source` of `picture`, bilinearly over premultiplied texels
+/// in 16.16 fixed point; `texel` is where the first pixel maps to in source pixels, `step` the change
+/// per pixel. Outside the source everything is see-through, which gives turned pictures smooth edges.
+void SampleRow(const SDL_Surface& picture, const PixelRect& source, std::uint32_t* row, int first, int last,
+               glm::vec2 texel, glm::vec2 step, Rgba8 tint) {
+    const bool tinted = tint != Rgba8{};
+    int u = static_cast<int>((texel.x - 0.5f) * 65536.f), v = static_cast<int>((texel.y - 0.5f) * 65536.f);
+    const int du = static_cast<int>(step.x * 65536.f), dv = static_cast<int>(step.y * 65536.f);
+    const std::ptrdiff_t pitch = picture.pitch / 4;
+    const std::uint32_t* origin = PixelsOf(picture, source.y) + source.x;
+    for (int x = first; x <= last; ++x, u += du, v += dv) {
+        const int u0 = u >> 16, v0 = v >> 16;
+        std::uint32_t texels[4] = {0, 0, 0, 0};
+        if (u0 >= 0 && v0 >= 0 && u0 + 1 < source.w && v0 + 1 < source.h) {
+            const std::uint32_t* line = origin + v0 * pitch + u0;
+            texels[0] = line[0], texels[1] = line[1], texels[2] = line[pitch], texels[3] = line[pitch + 1];
+        } else {
+            for (int k = 0; k < 4; ++k) {
+                const int tu = u0 + (k & 1), tv = v0 + (k >> 1);
+                if (tu >= 0 && tv >= 0 && tu < source.w && tv < source.h) texels[k] = origin[tv * pitch + tu];
+            }
+        }
+        if (((texels[0] | texels[1] | texels[2] | texels[3]) >> 24) == 0) continue;
+        const auto fu = static_cast<std::uint32_t>(u >> 8) & 0xFF, fv = static_cast<std::uint32_t>(v >> 8) & 0xFF;
+        const std::uint32_t weights[4] = {(256 - fu) * (256 - fv) >> 8, fu * (256 - fv) >> 8, (256 - fu) * fv >> 8,
+                                          fu * fv >> 8};
+        Premultiplied sum;
+        for (int k = 0; k < 4; ++k) {
+            const Premultiplied p = Premultiply(texels[k]);
+            sum.rb += p.rb * weights[k];
+            sum.g += p.g * weights[k];
+            sum.a += p.a * weights[k];
+        }
+        Premultiplied sampled{(sum.rb >> 8) & 0xFF00FFu, sum.g >> 8, sum.a >> 8};
+        if (tinted) sampled = Tinted(sampled, tint);
+        if (sampled.a != 0) row[x] = Over(row[x], sampled);
+    }
+}
 
 }  // namespace
 
@@ -64,19 +196,23 @@ std::uint32_t* SurfaceCanvas::Row(int y) const {
                                             static_cast<std::ptrdiff_t>(y) * target_->pitch);
 }
 
-Picture SurfaceCanvas::MakePicture(SurfacePtr surface, PixelRect opaque) {
+Picture SurfaceCanvas::MakePicture(SurfacePtr surface) {
     Picture picture;
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!surface) return picture;
     picture.width = surface->w;
     picture.height = surface->h;
-    picture.opaque = opaque;
+    picture.rows.reserve(surface->h);
+    for (int y = 0; y < surface->h; ++y) picture.rows.push_back(Survey(PixelsOf(*surface, y), surface->w));
     picture.pixels = std::move(surface);
     return picture;
 }
 
-void SurfaceCanvas::Clear(Rgba8 color) { SDL_FillRect(target_, nullptr, Pack(color)); }
+void SurfaceCanvas::Clear(Rgba8 color) {
+    color.a = 255;
+    SDL_FillRect(target_, nullptr, ToArgb(color));
+}
 
 void SurfaceCanvas::Fill(const QuadFrame& frame, LocalRect target, Rgba8 color) {
     if (color.a == 0) return;
@@ -95,118 +231,74 @@ void SurfaceCanvas::Draw(const Picture& picture, const PixelRect& source, const 
     if (!pixels || source.Empty() || tint.a == 0) return;
     if (frame.upright && source.w == Whole(target.w) && source.h == Whole(target.h)) {
         const int x = Whole(frame.origin.x + target.x), y = Whole(frame.origin.y + target.y);
-        if (tint == Rgba8{})
-            CopyUpright(*pixels, picture.opaque, source, x, y);
-        else
-            DrawMapped(pixels, source, frame, {std::round(target.x), std::round(target.y), target.w, target.h}, tint);
+        CopyUpright(picture, source, x, y, tint);
         return;
     }
     DrawMapped(pixels, source, frame, target, tint);
 }
 
 void SurfaceCanvas::FillUpright(SDL_Rect rect, Rgba8 color) {
+    if (color.a == 255) {
+        SDL_FillRect(target_, &rect, ToArgb(color));  // SDL's fill writes faster than a plain loop
+        return;
+    }
     const SDL_Rect bounds{0, 0, target_->w, target_->h};
     if (!SDL_IntersectRect(&rect, &bounds, &rect)) return;
-    const std::uint32_t pixel = Pack(color);
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        std::uint32_t* row = Row(y) + rect.x;
-        if (color.a == 255)
-            std::fill(row, row + rect.w, pixel);
-        else
-            for (int x = 0; x < rect.w; ++x) row[x] = Blend(row[x], pixel, color.a);
-    }
+    for (int y = rect.y; y < rect.y + rect.h; ++y) BlendColorSpan(Row(y) + rect.x, rect.w, ToArgb(color));
 }
 
-void SurfaceCanvas::CopyUpright(const SDL_Surface& picture, const PixelRect& opaque, PixelRect source, int x, int y) {
+void SurfaceCanvas::CopyUpright(const Picture& picture, PixelRect source, int x, int y, Rgba8 tint) {
     if (x < 0) source.x -= x, source.w += x, x = 0;
     if (y < 0) source.y -= y, source.h += y, y = 0;
     source.w = std::min(source.w, target_->w - x);
     source.h = std::min(source.h, target_->h - y);
     if (source.Empty()) return;
-    // The columns of the source's opaque part, relative to the copied span.
-    const int solidFrom = std::clamp(opaque.x - source.x, 0, source.w);
-    const int solidTo = std::clamp(opaque.x + opaque.w - source.x, 0, source.w);
+    const bool plain = tint == Rgba8{};
+    auto blend = [&](std::uint32_t* to, const std::uint32_t* from, int count) {
+        if (count <= 0) return;
+        if (plain)
+            BlendSpan(to, from, count);
+        else
+            BlendTintedSpan(to, from, count, tint);
+    };
+    // Spans of the picture row made relative to the copied part.
+    auto relative = [&](RowSpan span, int low) {
+        return RowSpan{std::clamp(span.from - source.x, low, source.w), std::clamp(span.to - source.x, low, source.w)};
+    };
     for (int r = 0; r < source.h; ++r) {
         const int row = source.y + r;
-        const std::uint32_t* from = PictureRow(picture, row) + source.x;
+        const RowSpan visible = relative(picture.rows[row].visible, 0);
+        if (visible.Empty()) continue;
+        const std::uint32_t* from = PixelsOf(*picture.pixels, row) + source.x;
         std::uint32_t* to = Row(y + r) + x;
-        if (row >= opaque.y && row < opaque.y + opaque.h && solidTo > solidFrom) {
-            BlendSpan(to, from, solidFrom);
-            std::memcpy(to + solidFrom, from + solidFrom, static_cast<std::size_t>(solidTo - solidFrom) * 4);
-            BlendSpan(to + solidTo, from + solidTo, source.w - solidTo);
-        } else {
-            BlendSpan(to, from, source.w);
+        RowSpan solid = relative(picture.rows[row].solid, visible.from);
+        if (solid.Empty()) solid = {visible.to, visible.to};
+        blend(to + visible.from, from + visible.from, solid.from - visible.from);
+        if (!solid.Empty()) {
+            if (plain)
+                std::fill(to + solid.from, to + solid.to, from[solid.from]);
+            else
+                BlendColorSpan(to + solid.from, solid.to - solid.from, Tint(from[solid.from], tint));
         }
+        blend(to + solid.to, from + solid.to, visible.to - solid.to);
     }
 }
 
 void SurfaceCanvas::DrawMapped(const SDL_Surface* picture, const PixelRect& source, const QuadFrame& frame,
                                LocalRect target, Rgba8 tint) {
-    if (target.w <= 0 || target.h <= 0) return;
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (glm::vec2 corner : {frame.At(target.x, target.y), frame.At(target.x + target.w, target.y),
-                             frame.At(target.x + target.w, target.y + target.h), frame.At(target.x, target.y + target.h)}) {
-        minX = std::min(minX, corner.x), maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y), maxY = std::max(maxY, corner.y);
-    }
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
-    const int x1 = std::min(target_->w, static_cast<int>(std::ceil(maxX)) + 1);
-    const int y1 = std::min(target_->h, static_cast<int>(std::ceil(maxY)) + 1);
-    // Screen to local pixels: the inverse of the frame's axes.
-    const glm::vec2 a = frame.across, d = frame.down;
-    const float det = a.x * d.y - a.y * d.x;
-    if (std::fabs(det) < 1e-6f) return;
-    const glm::vec2 stepX{d.y / det, -a.y / det};   // local change per screen pixel to the right
-    const glm::vec2 stepY{-d.x / det, a.x / det};   // and per pixel down
-    const float toU = source.w / target.w, toV = source.h / target.h;
-    const float tintA = tint.a / 255.f;
-
-    auto texel = [&](int u, int v) -> Premultiplied {
-        if (u < 0 || v < 0 || u >= source.w || v >= source.h) return {};
-        const std::uint32_t p = PictureRow(*picture, source.y + v)[source.x + u];
-        const float alpha = static_cast<float>(p >> 24) / 255.f;
-        return {alpha, (p >> 16 & 0xFF) * alpha, (p >> 8 & 0xFF) * alpha, (p & 0xFF) * alpha};
-    };
-    auto sample = [&](glm::vec2 local) -> Premultiplied {
-        if (!picture) {
-            auto cover = [](float at, float size) {
-                return std::clamp(std::min(at + 0.5f, size - at + 0.5f), 0.f, 1.f);
-            };
-            const float c = cover(local.x, target.w) * cover(local.y, target.h) * tintA;
-            return {c, 255.f * c, 255.f * c, 255.f * c};
-        }
-        const float fu = local.x * toU - 0.5f, fv = local.y * toV - 0.5f;
-        const float u0f = std::floor(fu), v0f = std::floor(fv);
-        const float tu = fu - u0f, tv = fv - v0f;
-        const int u0 = static_cast<int>(u0f), v0 = static_cast<int>(v0f);
-        const Premultiplied p00 = texel(u0, v0), p10 = texel(u0 + 1, v0), p01 = texel(u0, v0 + 1),
-                            p11 = texel(u0 + 1, v0 + 1);
-        const float w00 = (1 - tu) * (1 - tv), w10 = tu * (1 - tv), w01 = (1 - tu) * tv, w11 = tu * tv;
-        auto mix = [&](float Premultiplied::*channel) {
-            return p00.*channel * w00 + p10.*channel * w10 + p01.*channel * w01 + p11.*channel * w11;
-        };
-        return {mix(&Premultiplied::a) * tintA, mix(&Premultiplied::r) * tintA, mix(&Premultiplied::g) * tintA,
-                mix(&Premultiplied::b) * tintA};
-    };
-
-    const float tr = tint.r / 255.f, tg = tint.g / 255.f, tb = tint.b / 255.f;
-    for (int y = y0; y < y1; ++y) {
+    const Mapping mapping(frame, target, target_->w, target_->h);
+    if (!mapping.Valid()) return;
+    const float toU = static_cast<float>(source.w) / target.w, toV = static_cast<float>(source.h) / target.h;
+    for (int y = mapping.Top(); y < mapping.Bottom(); ++y) {
+        int first = 0, last = 0;
+        glm::vec2 local;
+        if (!mapping.Reach(y, first, last, local)) continue;
         std::uint32_t* row = Row(y);
-        glm::vec2 local = (glm::vec2(x0 + 0.5f, y + 0.5f) - frame.origin).x * stepX +
-                          (glm::vec2(x0 + 0.5f, y + 0.5f) - frame.origin).y * stepY - glm::vec2(target.x, target.y);
-        for (int x = x0; x < x1; ++x, local += stepX) {
-            if (local.x < -1 || local.y < -1 || local.x > target.w + 1 || local.y > target.h + 1) continue;
-            const Premultiplied s = sample(local);
-            if (s.a <= 0.002f) continue;
-            const std::uint32_t under = row[x];
-            const float keep = 1.f - s.a;
-            auto channel = [&](float value, float by, int shift) {
-                const float mixed = value * by + static_cast<float>(under >> shift & 0xFF) * keep;
-                return static_cast<std::uint32_t>(std::clamp(mixed + 0.5f, 0.f, 255.f)) << shift;
-            };
-            row[x] = 0xFF000000u | channel(s.r, tr, 16) | channel(s.g, tg, 8) | channel(s.b, tb, 0);
-        }
+        if (picture)
+            SampleRow(*picture, source, row, first, last, local * glm::vec2(toU, toV), mapping.Step() * glm::vec2(toU, toV),
+                      tint);
+        else
+            CoverRow(target, row, first, last, local, mapping.Step(), tint);
     }
 }
 

@@ -15,7 +15,8 @@ public:
     /// The surface drawn into; it may change between frames (a resized window's surface).
     void SetTarget(SDL_Surface* target) { target_ = target; }
 
-    Picture MakePicture(SurfacePtr surface, PixelRect opaque) override;
+    glm::ivec2 Size() const override { return target_ ? glm::ivec2(target_->w, target_->h) : glm::ivec2(0, 0); }
+    Picture MakePicture(SurfacePtr surface) override;
     void Clear(Rgba8 color) override;
     void Fill(const QuadFrame& frame, LocalRect target, Rgba8 color) override;
     void Draw(const Picture& picture, const PixelRect& source, const QuadFrame& frame, LocalRect target,
@@ -23,9 +24,9 @@ public:
 
 private:
     void FillUpright(SDL_Rect rect, Rgba8 color);
-    void CopyUpright(const SDL_Surface& picture, const PixelRect& opaque, PixelRect source, int x, int y);
-    /// Everything else: each covered pixel is mapped back into `source` (or the filled rectangle) and
-    /// its coverage measured there.
+    void CopyUpright(const Picture& picture, PixelRect source, int x, int y, Rgba8 tint);
+    /// Everything else: each pixel the target covers is mapped back into `source` (or, with no
+    /// picture, into the filled rectangle) and sampled there.
     void DrawMapped(const SDL_Surface* picture, const PixelRect& source, const QuadFrame& frame, LocalRect target,
                     Rgba8 tint);
 

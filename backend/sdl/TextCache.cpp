@@ -31,7 +31,7 @@ const TextPicture* TextCache::Get(const std::string& text, const TextStyle& styl
     TextStyle laid = style;
     TextMetrics metrics;
     if (!Layout(text, laid, metrics)) return nullptr;
-    Picture picture = canvas_.MakePicture(Render(text, laid, metrics, color), {});
+    Picture picture = canvas_.MakePicture(Render(text, laid, metrics, color));
     const std::size_t cost = picture.Empty() ? 64 : static_cast<std::size_t>(metrics.width) * metrics.height * 4;
     TextPicture& stored = cache_.Insert(Key{text, laid, color}, TextPicture{std::move(picture), metrics}, cost);
     return stored.picture.Empty() ? nullptr : &stored;
@@ -86,9 +86,9 @@ SurfacePtr TextCache::Render(const std::string& text, const TextStyle& style, Te
         metrics.height = surface->h;
         return surface;
     }
-    SurfacePtr canvas{SDL_CreateRGBSurfaceWithFormat(0, std::max(metrics.width, 1), metrics.height, 32,
+    SurfacePtr block{SDL_CreateRGBSurfaceWithFormat(0, std::max(metrics.width, 1), metrics.height, 32,
                                                      SDL_PIXELFORMAT_ARGB8888)};
-    if (!canvas) return {};
+    if (!block) return {};
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].begin == lines_[i].end) continue;
         SurfacePtr surface = renderLine(lines_[i]);
@@ -97,9 +97,9 @@ SurfacePtr TextCache::Render(const std::string& text, const TextStyle& style, Te
         SDL_Rect at{static_cast<int>(std::lround(AlignOffset(style.align, static_cast<float>(metrics.width),
                                                              static_cast<float>(lines_[i].width)))),
                     static_cast<int>(i) * metrics.lineSkip, 0, 0};
-        SDL_BlitSurface(surface.get(), nullptr, canvas.get(), &at);
+        SDL_BlitSurface(surface.get(), nullptr, block.get(), &at);
     }
-    return canvas;
+    return block;
 }
 
 }  // namespace engine::sdl

@@ -31,7 +31,7 @@ struct TextMetrics {
     int lastLineWidth = 0;
 };
 
-/// A text drawn in one colour, each line aligned inside the block as the request says.
+/// A text drawn in one colour, each line aligned inside the block as its style says.
 struct TextPicture {
     Picture picture;
     TextMetrics metrics;

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Engine;
+class Graphic;
 class SceneObject;
 
 /// A behaviour on a scene object. The engine calls, for live objects:
@@ -46,6 +47,10 @@ public:
     virtual void OnDragStart(glm::vec2 /*position*/) {}
     virtual void OnDragMove(glm::vec2 /*position*/, glm::vec2 /*delta*/) {}
     virtual void OnDragEnd(glm::vec2 /*position*/) {}
+
+    /// This component as a drawn graphic, or null; spares the drawing and hit testing a cast per
+    /// component every frame.
+    virtual const Graphic* AsGraphic() const { return nullptr; }
 
     virtual std::unique_ptr<Component> Clone() const = 0;
     /// After a template copy: point the copy's references at the copied objects.

@@ -178,7 +178,7 @@ void Engine::ReportRoutineError(const Component& component, std::exception_ptr e
     }
 }
 
-void Engine::CollectActive(std::vector<Ref<Component>>& out) const {
+void Engine::CollectActive(std::vector<Component*>& out) const {
     out.clear();
     std::vector<const SceneObject*> stack;
     for (std::size_t s = loaded_.size(); s-- > 0;) stack.push_back(&loaded_[s]->Root());
@@ -186,16 +186,16 @@ void Engine::CollectActive(std::vector<Ref<Component>>& out) const {
         const SceneObject* at = stack.back();
         stack.pop_back();
         if (!at->ActiveSelf()) continue;
-        for (const auto& component : at->Components()) out.emplace_back(component.get());
+        for (const auto& component : at->Components()) out.push_back(component.get());
         const auto& children = at->Children();
         for (std::size_t c = children.size(); c-- > 0;) stack.push_back(children[c].get());
     }
 }
 
-void Engine::DispatchInput(const std::vector<Ref<Component>>& active) {
+void Engine::DispatchInput(const std::vector<Component*>& active) {
     PointerDispatcher* dispatcher = nullptr;
     for (const auto& component : active)
-        if ((dispatcher = dynamic_cast<PointerDispatcher*>(component.get()))) break;
+        if ((dispatcher = dynamic_cast<PointerDispatcher*>(component))) break;
     std::vector<PointerEvent> pointer;
     std::vector<KeyEvent> keys;
     pointer.swap(pointerEvents_);
@@ -211,8 +211,8 @@ void Engine::Step(float unscaledSeconds) {
     ++clock.step;
 
     CollectActive(active_);
-    const auto stillActive = [](const Ref<Component>& component) {
-        return component && component->Object().ActiveInHierarchy() && !component->Object().DestroyPending();
+    const auto stillActive = [](const Component* component) {
+        return component->Object().ActiveInHierarchy() && !component->Object().DestroyPending();
     };
     DispatchInput(active_);
 

@@ -81,12 +81,7 @@ public:
     template <class T>
     T* FindComponent() const {
         for (const auto& scene : loaded_)
-            for (const auto& top : scene->Root().Children()) {
-                std::vector<T*> found;
-                top->GetComponentsInChildren(found);
-                for (T* component : found)
-                    if (component->Object().ActiveInHierarchy()) return component;
-            }
+            if (T* found = FindActiveComponent<T>(scene->Root())) return found;
         return nullptr;
     }
     /// An object by name or by a path of names from a scene's top object ("Canvas/Panel/Play"),
@@ -111,6 +106,15 @@ public:
     void ReportRoutineError(const Component& component, std::exception_ptr error);
 
 private:
+    template <class T>
+    static T* FindActiveComponent(const SceneObject& at) {
+        if (!at.ActiveSelf()) return nullptr;
+        if (T* own = at.GetComponent<T>()) return own;
+        for (const auto& child : at.Children())
+            if (T* found = FindActiveComponent<T>(*child)) return found;
+        return nullptr;
+    }
+
     struct SceneChange {
         enum class Kind { Load, LoadOnTop, Unload } kind;
         std::string name;
@@ -121,8 +125,8 @@ private:
     std::unique_ptr<Scene> Construct(const std::string& name);
     void DestroyScene(std::size_t index);
     void FinishStep();
-    void CollectActive(std::vector<Ref<Component>>& out) const;
-    void DispatchInput(const std::vector<Ref<Component>>& active);
+    void CollectActive(std::vector<Component*>& out) const;
+    void DispatchInput(const std::vector<Component*>& active);
 
     EngineServices services_;
     std::unique_ptr<ClipLibrary> clips_;
@@ -131,7 +135,9 @@ private:
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<PointerEvent> pointerEvents_;
     std::vector<KeyEvent> keyEvents_;
-    std::vector<Ref<Component>> active_;
+    /// The components active at the start of the step. Nothing is destroyed during a step (destroys and
+    /// scene changes wait for its end), so plain pointers stay valid until then.
+    std::vector<Component*> active_;
     double physicsDebt_ = 0;
     bool inStep_ = false;
     bool applying_ = false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/PointerDispatcher.hpp"
 #include "engine/ui/TextInput.hpp"
 #include "engine/ui/UiSpace.hpp"
 #include "engine/ui/VerticalLayout.hpp"
@@ -112,14 +113,12 @@ struct Emitter {
         if (!object.ActiveSelf()) return;
         if (object.rect) {
             for (const auto& component : object.Components()) {
-                const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-                if (!graphic || !graphic->enabled) {
-                    const auto* input = dynamic_cast<const TextInput*>(component.get());
-                    if (input && input->focused) Caret(*input);
-                    continue;
-                }
-                if (const auto* picture = dynamic_cast<const engine::Picture*>(graphic)) Picture(object, *picture);
-                else if (const auto* label = dynamic_cast<const TextLabel*>(graphic)) Text(object, *label);
+                const Graphic* graphic = component->AsGraphic();
+                if (!graphic || !graphic->enabled) continue;
+                if (graphic->GetKind() == Graphic::Kind::Picture)
+                    Picture(object, static_cast<const engine::Picture&>(*graphic));
+                else
+                    Text(object, static_cast<const TextLabel&>(*graphic));
             }
         }
         const Clip outer = clip;
@@ -151,6 +150,10 @@ void BuildDrawList(const Engine& engine, DrawList& out) {
     out.items.clear();
     Emitter emitter{out, engine.clock.time, {}};
     for (const SceneObject* canvas : CanvasesInDrawOrder(engine)) emitter.Walk(*canvas);
+    // The caret of the focused field goes on top; a press anywhere else takes the focus away first.
+    if (const auto* dispatcher = engine.FindComponent<PointerDispatcher>())
+        if (const TextInput* input = dispatcher->Focused(); input && input->focused && input->Object().ActiveInHierarchy())
+            emitter.Caret(*input);
 }
 
 }  // namespace engine

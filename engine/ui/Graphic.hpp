@@ -8,6 +8,10 @@ namespace engine {
 /// `color.a` times a fade alpha that CrossFadeAlpha moves over time.
 class Graphic : public Component {
 public:
+    enum class Kind { Picture, Text };
+    Kind GetKind() const { return kind_; }
+    const Graphic* AsGraphic() const override { return this; }
+
     Color color;
     /// A disabled graphic is not drawn and catches no pointer.
     bool enabled = true;
@@ -20,7 +24,11 @@ public:
     void CrossFadeAlpha(float target, float seconds);
     void Step(float dt) override;
 
+protected:
+    void SetKind(Kind kind) { kind_ = kind; }
+
 private:
+    Kind kind_ = Kind::Picture;
     float fadeAlpha_ = 1;
     float fadeFrom_ = 1;
     float fadeTo_ = 1;
@@ -32,6 +40,7 @@ private:
 class TextLabel : public ComponentOf<TextLabel, Graphic> {
 public:
     TextLabel() {
+        SetKind(Kind::Text);
         raycastTarget = false;
         color = {0.13f, 0.16f, 0.24f, 1};
     }

@@ -56,7 +56,7 @@ void CollectHits(const SceneObject& object, glm::vec2 point, SceneObject*& topmo
     // What a mask clips away cannot be pressed either.
     if (object.GetComponent<Mask>() && !ContainsPoint(object, point)) return;
     for (const auto& component : object.Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const Graphic* graphic = component->AsGraphic();
         if (graphic && graphic->enabled && graphic->raycastTarget && ContainsPoint(object, point)) {
             topmost = const_cast<SceneObject*>(&object);
             break;

@@ -65,6 +65,8 @@ DrawList SampleMenu(int width, int height) {
     menu.Shape(Shape::Rect, 0, 0, 1920, 1080, {0.42f, 0.78f, 0.98f, 1}, {0.85f, 0.95f, 1.0f, 1});
     for (int i = 0; i < 8; ++i)
         menu.Shape(Shape::Circle, 80.f + i * 240.f, 40.f + (i % 3) * 60.f, 90, 90, {1, 1, 1, 0.35f}, {1, 1, 1, 0.35f});
+    menu.Shape(Shape::Circle, 20, 880, 260, 70, {1, 1, 1, 0.9f}, {0.92f, 0.96f, 1, 0.9f});   // clouds
+    menu.Shape(Shape::Circle, 1560, 880, 320, 80, {1, 1, 1, 0.9f}, {0.92f, 0.96f, 1, 0.9f});
     menu.Shape(Shape::Circle, 1700, -60, 260, 260, {1.0f, 0.86f, 0.30f, 1}, {1.0f, 0.70f, 0.20f, 1}, 0, 6);
     menu.Shape(Shape::Rect, 0, 940, 1920, 140, {0.98f, 0.86f, 0.58f, 1}, {0.93f, 0.76f, 0.46f, 1});
 
@@ -85,13 +87,13 @@ DrawList SampleMenu(int width, int height) {
         menu.Shape(Shape::RoundRect, x, y, 260, 150, tops[i % 4], bottoms[i % 4], 36, 7);
         menu.Emoji(pictures[i], x + 18, y + 25, 100);
         menu.Text(names[i], x + 118, y + 10, 136, 130, 30, kWhite, true);
-        menu.Text("★ " + std::to_string(i * 7 % 50), x + 170, y + 112, 80, 34, 22, {1, 1, 1, 0.9f}, false,
+        menu.Text("Best " + std::to_string(i * 7 % 50), x + 150, y + 112, 100, 34, 22, {1, 1, 1, 0.9f}, false,
                   TextAlign::Right);
     }
 
     menu.Shape(Shape::RoundRect, 1420, 200, 380, 700, {1, 1, 1, 0.92f}, {0.95f, 0.97f, 1, 0.92f}, 44, 10);
     menu.Text("Your name", 1450, 220, 320, 60, 34, kInk, true, TextAlign::Left);
-    menu.Shape(Shape::RoundRect, 1450, 290, 320, 80, {0.96f, 0.97f, 1, 1}, {0.96f, 0.97f, 1, 1}, 20);
+    menu.Shape(Shape::RoundRect, 1450, 290, 320, 80, {0.86f, 0.90f, 0.98f, 1}, {0.92f, 0.95f, 1, 1}, 20);
     menu.Text("Conceição", 1470, 290, 280, 80, 36, kInk, false, TextAlign::Left);
     menu.Add(DrawItem::Kind::Caret, 1470, 290, 280, 80).text = "Conceição";
     list.items.back().fontSize = 36 * static_cast<float>(width) / 1920.f;
@@ -107,7 +109,10 @@ DrawList SampleMenu(int width, int height) {
     progress.fill = 0.62f;
     list.items.push_back(progress);
     menu.Text("62% done", 1450, 680, 320, 40, 24, kInk);
-    for (int i = 0; i < 5; ++i) menu.Emoji(i < 3 ? "⭐" : "☆", 1465.f + i * 62.f, 740, 54);
+    for (int i = 0; i < 5; ++i) {
+        menu.Emoji("⭐", 1465.f + i * 62.f, 740, 54);
+        if (i >= 3) list.items.back().color = {1, 1, 1, 0.3f};  // stars still to earn
+    }
     menu.Shape(Shape::RoundRect, 1480, 820, 260, 64, {0.30f, 0.65f, 1, 1}, {0.18f, 0.45f, 0.92f, 1}, 32, 5);
     menu.Text("Play", 1480, 820, 260, 64, 34, kWhite, true);
 

@@ -27,6 +27,17 @@ void BM_MainFrameStepTwentyProfiles(benchmark::State& state) {
 }
 BENCHMARK(BM_MainFrameStepTwentyProfiles);
 
+/// The profile menu with a thousand stored profiles: its load and its frame step.
+void BM_MainThousandProfiles(benchmark::State& state) {
+    Harness game;
+    StoreProfiles(game, 1000);
+    for (auto _ : state) {
+        game.Load("Main");
+        game.Engine().Step(Harness::kFrame);
+    }
+}
+BENCHMARK(BM_MainThousandProfiles)->Unit(benchmark::kMillisecond);
+
 void BM_SceneLoad(benchmark::State& state, const char* scene) {
     Harness game;
     StoreProfiles(game, 20);

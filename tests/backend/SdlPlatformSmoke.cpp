@@ -1,0 +1,59 @@
+#include "backend/sdl/SdlPlatform.hpp"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "backend/sdl/SdlVideo.hpp"
+
+namespace engine::sdl {
+namespace {
+
+class SdlPlatformTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        log_.SetQuiet(true);
+        SdlVideo::Options options;
+        options.width = 64;
+        options.height = 64;
+        options.offscreen = true;
+        std::string error;
+        video_ = SdlVideo::Create(options, "/nonexistent", log_, error);
+        ASSERT_TRUE(video_) << error;
+        platform_ = std::make_unique<SdlPlatform>(*video_, log_);
+    }
+
+    Log log_;
+    std::unique_ptr<SdlVideo> video_;
+    std::unique_ptr<SdlPlatform> platform_;
+};
+
+TEST_P(SdlPlatformTest, OpensOnlyWebAddresses) {
+    platform_->OpenAddress(GetParam());
+    EXPECT_TRUE(log_.Contains("refused to open")) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(NotWeb, SdlPlatformTest,
+                         ::testing::Values("", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.org",
+                                           "--help", "/usr/bin/xterm", "httpx://example.org"));
+
+TEST_F(SdlPlatformTest, WebAddressIsNotRefused) {
+    platform_->OpenAddress("https://example.org/quellmoor");
+    EXPECT_FALSE(log_.Contains("refused"));
+}
+
+TEST_F(SdlPlatformTest, ShareOffscreenOnlySaysWhatHappened) {
+    EXPECT_EQ(platform_->Share("/tmp/score.png", "I scored 10!"),
+              "Picture saved to /tmp/score.png. The text is on the clipboard.");
+    EXPECT_EQ(platform_->Share("/tmp/score.png", ""), "Picture saved to /tmp/score.png.");
+}
+
+TEST_F(SdlPlatformTest, QuitIsRemembered) {
+    EXPECT_FALSE(platform_->QuitRequested());
+    platform_->Quit();
+    EXPECT_TRUE(platform_->QuitRequested());
+}
+
+}  // namespace
+}  // namespace engine::sdl
