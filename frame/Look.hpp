@@ -15,7 +15,7 @@ inline constexpr Color kSeaDeep{0.07f, 0.45f, 0.72f, 1};
 inline constexpr Color kInk{0.13f, 0.19f, 0.29f, 1};
 inline constexpr Color kInkSoft{0.36f, 0.42f, 0.52f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
-inline constexpr Color kCard{1, 1, 1, 0.94f};
+inline constexpr Color kCard{0.98f, 0.99f, 1, 1};
 inline constexpr Color kShade{0.05f, 0.08f, 0.16f, 0.55f};
 
 struct ButtonColors {

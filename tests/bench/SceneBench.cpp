@@ -53,7 +53,7 @@ BENCHMARK_CAPTURE(BM_SceneLoad, Score, "Score");
 BENCHMARK_CAPTURE(BM_SceneLoad, Teste, "Teste");
 
 /// One software-rendered frame of a scene at 1920 x 1080, the draw list built anew each time.
-void BM_SoftwareFrame(benchmark::State& state, const char* scene) {
+void BM_SoftwareFrame(benchmark::State& state, const char* scene, double seconds) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     Harness game;
     Estaticos3D::Logado = "Player1";
@@ -69,7 +69,7 @@ void BM_SoftwareFrame(benchmark::State& state, const char* scene) {
         return;
     }
     game.Engine().screenSize = video->Size();
-    game.Steps(2);
+    game.Run(seconds);
     engine::DrawList list;
     bool flip = false;
     for (auto _ : state) {
@@ -79,8 +79,10 @@ void BM_SoftwareFrame(benchmark::State& state, const char* scene) {
         video->Draw(list);
     }
 }
-BENCHMARK_CAPTURE(BM_SoftwareFrame, Games, "Games")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SoftwareFrame, Main, "Main")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrame, Games, "Games", 0.1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrame, Main, "Main", 0.1)->Unit(benchmark::kMillisecond);
+// The opening moves every frame: its letters turn, so they take the slower path of turned pictures.
+BENCHMARK_CAPTURE(BM_SoftwareFrame, IntroMoving, "Intro", 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
