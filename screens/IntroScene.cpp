@@ -23,6 +23,7 @@ void BuildIntroScene(engine::Scene& scene) {
     opening.Voz = &controle.AddComponent<engine::AudioPlayer>();
     for (const auto& line : content.Strings("audioIntro")) opening.Falas.push_back(engine.Clips().Get(line));
 
+    Widgets::Emoji(canvas, "Nuvem", LayoutRect::At({0, 1}, {420, -150}, {200, 200}), "☁️");
     opening.Sol = canvas.FindChild("Sol");
     opening.Sol->rect->anchorMin = opening.Sol->rect->anchorMax = {0.5f, 1};
     opening.Sol->rect->sizeDelta = {300, 300};

@@ -40,14 +40,14 @@ void EntryTemplate(SceneObject& parent) {
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
-    SceneObject& canvas = MenuCanvas(scene);
-
+    // The menu comes first, so that each step it sets the buttons' states before they show them.
     SceneObject& controle = scene.Create("Controle");
     Main& menu = controle.AddComponent<Main>();
+    SceneObject& canvas = MenuCanvas(scene);
     const engine::Ref<Main> ref(&menu);
     menu.ProximaCena = "Tutorial";
 
-    menu.Titulo = &Widgets::Label(canvas, "Titulo", LayoutRect::At({0.5f, 1}, {0, -150}, {1500, 150}), "", Look::kTitle,
+    menu.Titulo = &Widgets::Label(canvas, "Titulo", LayoutRect::At({0.5f, 1}, {-224, -150}, {1040, 150}), "", Look::kTitle,
                                   Look::kWhite, true);
 
     auto& quit = Widgets::MakeButton(canvas, "Quit", LayoutRect::At({0, 1}, {190, -130}, {300, 130}), "Quit", Look::kDanger,

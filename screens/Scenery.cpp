@@ -18,7 +18,6 @@ void BeachScenery(engine::SceneObject& canvas) {
     band("Mar", 330, Look::kSea, Look::kSeaDeep);
     band("Areia", 190, Look::kSand, Look::kSandDeep);
     Widgets::Emoji(canvas, "Sol", LayoutRect::At({1, 1}, {-150, -150}, {210, 210}), "☀️");
-    Widgets::Emoji(canvas, "Nuvem", LayoutRect::At({0, 1}, {420, -150}, {200, 200}), "☁️");
     Widgets::Emoji(canvas, "Palmeira", LayoutRect::At({0, 0}, {100, 300}, {300, 300}), "🌴");
     Widgets::Emoji(canvas, "Concha", LayoutRect::At({1, 0}, {-170, 90}, {110, 110}), "🐚");
     Widgets::Emoji(canvas, "Guarda-sol", LayoutRect::At({1, 0}, {-380, 190}, {200, 200}), "⛱️");
