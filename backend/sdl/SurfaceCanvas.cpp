@@ -229,7 +229,10 @@ void SurfaceCanvas::Draw(const Picture& picture, const PixelRect& source, const 
                          Rgba8 tint) {
     const SDL_Surface* pixels = picture.pixels.get();
     if (!pixels || source.Empty() || tint.a == 0) return;
-    if (frame.upright && source.w == Whole(target.w) && source.h == Whole(target.h)) {
+    // A picture drawn within a pixel of its own size is copied one to one: resampling it would only blur
+    // it, and costs many times more.
+    if (frame.upright && std::fabs(target.w - static_cast<float>(source.w)) < 1.0f &&
+        std::fabs(target.h - static_cast<float>(source.h)) < 1.0f) {
         const int x = Whole(frame.origin.x + target.x), y = Whole(frame.origin.y + target.y);
         CopyUpright(picture, source, x, y, tint);
         return;
