@@ -153,7 +153,8 @@ int RunApp(const Options& options, const char* argv0) {
     services.resources = engine::Resources(resources);
     engine::Engine engine(std::move(services));
     engine.random.Seed(static_cast<std::uint32_t>(Clock::now().time_since_epoch().count()));
-    if (!playerFolder.empty()) engine.SetStore(engine::SqliteStore::Open(playerFolder + "/save.db", engine.log));
+    if (!playerFolder.empty())
+        engine.OpenStoreWhenNeeded([&engine, file = playerFolder + "/save.db"] { return engine::SqliteStore::Open(file, engine.log); });
 
     const bool headless = (!options.script.empty() || !options.shot.empty()) && !options.windowed;
     engine::sdl::SdlVideo::Options screen;

@@ -24,6 +24,11 @@ Engine::~Engine() {
     current = nullptr;
 }
 
+PreferenceStore& Engine::Store() const {
+    if (!services_.store) services_.store = openStore_ ? openStore_() : std::make_unique<MemoryStore>();
+    return *services_.store;
+}
+
 const ClipLibrary& Engine::Clips() {
     if (!clips_) clips_ = std::make_unique<ClipLibrary>(ClipLibrary::Load(services_.resources, log));
     return *clips_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,10 +53,16 @@ public:
 
     /// Replace a service before the first scene loads (the program opens them with the engine's log).
     void SetStore(std::unique_ptr<PreferenceStore> store) { services_.store = std::move(store); }
+    /// Opens the store only when something first reads or writes it, so that the first picture does not
+    /// wait for the save file (the opening needs none).
+    void OpenStoreWhenNeeded(std::function<std::unique_ptr<PreferenceStore>()> open) {
+        services_.store.reset();
+        openStore_ = std::move(open);
+    }
     void SetMixer(std::unique_ptr<Mixer> mixer) { services_.mixer = std::move(mixer); }
     void SetPlatform(std::unique_ptr<Platform> platform) { services_.platform = std::move(platform); }
 
-    PreferenceStore& Store() const { return *services_.store; }
+    PreferenceStore& Store() const;
     Mixer& GetMixer() const { return *services_.mixer; }
     Platform& GetPlatform() const { return *services_.platform; }
     const Resources& GetResources() const { return services_.resources; }
@@ -128,7 +135,8 @@ private:
     void CollectActive(std::vector<Component*>& out) const;
     void DispatchInput(const std::vector<Component*>& active);
 
-    EngineServices services_;
+    mutable EngineServices services_;
+    std::function<std::unique_ptr<PreferenceStore>()> openStore_;
     std::unique_ptr<ClipLibrary> clips_;
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::vector<SceneChange> pendingChanges_;
