@@ -2,9 +2,12 @@
 
 #include "engine/core/Engine.hpp"
 #include "frame/FrameScenes.hpp"
+#include "games/game01/Game1Scene.hpp"
+#include "screens/FimScene.hpp"
 #include "screens/GamesScene.hpp"
 #include "screens/IntroScene.hpp"
 #include "screens/MainScene.hpp"
+#include "screens/PontuacaoScene.hpp"
 #include "screens/ResourceTemplates.hpp"
 
 void RegisterScenes(engine::Engine& engine) {
@@ -15,4 +18,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Titulo", &BuildTituloScene);
     engine.scenes.Register("Score", &BuildScoreScene);
     engine.scenes.Register("Teste", &BuildTesteScene);
+    engine.scenes.Register("Pontuacao", &BuildPontuacaoScene);
+    engine.scenes.Register("Fim", &BuildFimScene);
+    engine.scenes.Register("Game1", &BuildGame1Scene);
 }

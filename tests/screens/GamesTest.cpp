@@ -49,8 +49,8 @@ TEST(GamesTest, TheScoreButtonOpensTheScoreBoardOnTop) {
     Harness h;
     h.Load("Games");
     h.Click("BtnScore");
-    EXPECT_TRUE(h.Engine().log.Contains("no scene named \"Pontuacao\""));  // not built yet
-    EXPECT_EQ(h.TopScene(), "Games");
+    EXPECT_EQ(h.TopScene(), "Pontuacao");
+    EXPECT_EQ(h.Engine().LoadedScenes().size(), 2u);
 }
 
 TEST(GamesTest, BackIn2DGoesToTheProfileMenu) {
