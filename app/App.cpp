@@ -20,6 +20,7 @@
 #include "engine/ui/DrawList.hpp"
 #include "engine/ui/PointerDispatcher.hpp"
 #include "engine/ui/TextInput.hpp"
+#include "engine/ui/UiSpace.hpp"
 
 namespace {
 
@@ -37,6 +38,18 @@ bool Draw(engine::Engine& engine, engine::sdl::SdlVideo& video, engine::DrawList
     engine.screenSize = video.Size();
     engine::BuildDrawList(engine, list);
     return video.Draw(list);
+}
+
+/// Draws and saves a picture of the screen, and names on stderr every button or text the layout cuts off
+/// at the screen's edge, for people checking how a scene fits a screen shape.
+bool SavePicture(engine::Engine& engine, engine::sdl::SdlVideo& video, const std::string& path, std::string& error) {
+    engine::DrawList list;
+    Draw(engine, video, list);
+    const glm::ivec2 size = engine.screenSize;
+    for (const engine::SceneObject* object : engine::CutOffAtScreenEdge(engine))
+        std::fprintf(stderr, "quellmoor: %s is cut off at the edge of the %dx%d screen\n", object->Path().c_str(), size.x,
+                     size.y);
+    return video.SavePng(path, error);
 }
 
 /// Milliseconds since the process started, from the kernel's own record (Linux); -1 elsewhere.
@@ -98,13 +111,11 @@ int Play(engine::Engine& engine, engine::sdl::SdlVideo& video) {
 }
 
 int Shot(engine::Engine& engine, engine::sdl::SdlVideo& video, const Options& options) {
-    engine::DrawList list;
     engine.screenSize = video.Size();
     for (int i = 0, steps = static_cast<int>(options.after / kFixedFrame + 0.5); i < steps; ++i) engine.Step(kFixedFrame);
     if (options.after == 0) engine.Step(0);
-    Draw(engine, video, list);
     std::string error;
-    if (!video.SavePng(options.shot, error)) {
+    if (!SavePicture(engine, video, options.shot, error)) {
         std::fprintf(stderr, "quellmoor: %s\n", error.c_str());
         return 1;
     }
@@ -122,10 +133,7 @@ int Script(engine::Engine& engine, engine::sdl::SdlVideo& video, const Options& 
     const bool watching = !video.Offscreen();
     ScriptRunner runner(
         engine,
-        [&](const std::string& path, std::string& error) {
-            Draw(engine, video, list);
-            return video.SavePng(path, error);
-        },
+        [&](const std::string& path, std::string& error) { return SavePicture(engine, video, path, error); },
         [&] {
             if (!watching) return;
             std::vector<engine::PointerEvent> ignoredPointer;

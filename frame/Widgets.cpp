@@ -4,6 +4,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/PointerDispatcher.hpp"
+#include "frame/ajustaCanvas.hpp"
+#include "frame/escalaParaTela.hpp"
 
 namespace Widgets {
 
@@ -14,6 +16,16 @@ std::unique_ptr<SceneObject> CanvasObject(const std::string& name, int sortOrder
     canvas->rect = LayoutRect{};
     canvas->AddComponent<engine::Canvas>().sortOrder = sortOrder;
     canvas->AddComponent<engine::CanvasScaler>();
+    canvas->AddComponent<ajustaCanvas>();
+    return canvas;
+}
+
+std::unique_ptr<SceneObject> PixelCanvasObject(const std::string& name, int sortOrder) {
+    auto canvas = std::make_unique<SceneObject>(name);
+    canvas->rect = LayoutRect{};
+    // Before the canvas, so that the canvas sizes its own rectangle to the screen after the scaling.
+    canvas->AddComponent<escalaParaTela>();
+    canvas->AddComponent<engine::Canvas>().sortOrder = sortOrder;
     return canvas;
 }
 

@@ -15,8 +15,12 @@ namespace Widgets {
 using engine::LayoutRect;
 using engine::SceneObject;
 
-/// A canvas that covers the screen (scaled by width), drawn by `sortOrder`; detached, for templates.
+/// A canvas that covers the screen, drawn by `sortOrder`; detached, for templates. It follows the
+/// screen's width, or its height on screens twice as wide as tall or wider.
 std::unique_ptr<SceneObject> CanvasObject(const std::string& name, int sortOrder = 0);
+/// A canvas in screen pixels whose authored layout is scaled once, when it is created, by the screen's
+/// width: for overlays that live too briefly to see the window change.
+std::unique_ptr<SceneObject> PixelCanvasObject(const std::string& name, int sortOrder = 0);
 /// A top-level canvas of the scene.
 SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortOrder = 0);
 /// The scene's input dispatcher.

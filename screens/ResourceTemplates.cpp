@@ -23,7 +23,7 @@ public:
 };
 
 std::unique_ptr<SceneObject> LoadOverlay() {
-    auto canvas = Widgets::CanvasObject("Load", kOverlayOrder);
+    auto canvas = Widgets::PixelCanvasObject("Load", kOverlayOrder);
     canvas->AddComponent<LoadingOverlay>();
     Widgets::Backdrop(*canvas, Look::kSkyTop, Look::kSeaDeep);
     Widgets::Panel(*canvas, "Caixa", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {420, 420}), Look::kCard, 210);

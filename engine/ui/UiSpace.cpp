@@ -5,6 +5,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Engine.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/VerticalLayout.hpp"
@@ -70,6 +71,35 @@ SceneObject* HitTest(const Engine& engine, glm::vec2 point) {
     SceneObject* topmost = nullptr;
     for (const SceneObject* canvas : CanvasesInDrawOrder(engine)) CollectHits(*canvas, point, topmost);
     return topmost;
+}
+
+namespace {
+
+bool MustBeSeenWhole(const SceneObject& object) {
+    if (object.GetComponent<Button>()) return true;
+    const auto* label = object.GetComponent<TextLabel>();
+    return label && label->enabled && !label->text.empty();
+}
+
+void CollectCutOff(const SceneObject& object, glm::vec2 screen, std::vector<const SceneObject*>& out) {
+    if (!object.ActiveSelf() || object.GetComponent<Mask>()) return;
+    if (object.rect && MustBeSeenWhole(object)) {
+        constexpr float kSlack = 1;
+        for (const glm::vec2 corner : WorldCorners(object))
+            if (corner.x < -kSlack || corner.y < -kSlack || corner.x > screen.x + kSlack || corner.y > screen.y + kSlack) {
+                out.push_back(&object);
+                break;
+            }
+    }
+    for (const auto& child : object.Children()) CollectCutOff(*child, screen, out);
+}
+
+}  // namespace
+
+std::vector<const SceneObject*> CutOffAtScreenEdge(const Engine& engine) {
+    std::vector<const SceneObject*> cut;
+    for (const SceneObject* canvas : CanvasesInDrawOrder(engine)) CollectCutOff(*canvas, engine.screenSize, cut);
+    return cut;
 }
 
 }  // namespace engine

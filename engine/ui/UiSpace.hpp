@@ -20,5 +20,8 @@ bool ContainsPoint(const SceneObject& object, glm::vec2 worldPoint);
 glm::vec2 WorldCenter(const SceneObject& object);
 /// The topmost active object whose enabled graphic catches the pointer at `point`, or null.
 SceneObject* HitTest(const Engine& engine, glm::vec2 point);
+/// The shown buttons and texts that reach past the screen's edge by more than a pixel, back to front:
+/// what a layout must never do. What a mask clips is left out (it is meant to be hidden).
+std::vector<const SceneObject*> CutOffAtScreenEdge(const Engine& engine);
 
 }  // namespace engine
