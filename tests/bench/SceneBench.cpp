@@ -51,13 +51,47 @@ BENCHMARK_CAPTURE(BM_SceneLoad, Games, "Games");
 BENCHMARK_CAPTURE(BM_SceneLoad, Titulo, "Titulo");
 BENCHMARK_CAPTURE(BM_SceneLoad, Score, "Score");
 BENCHMARK_CAPTURE(BM_SceneLoad, Teste, "Teste");
+BENCHMARK_CAPTURE(BM_SceneLoad, Game1, "Game1");
+BENCHMARK_CAPTURE(BM_SceneLoad, Pontuacao, "Pontuacao");
+BENCHMARK_CAPTURE(BM_SceneLoad, Fim, "Fim");
 
-/// One software-rendered frame of a scene at 1920 x 1080, the draw list built anew each time.
-void BM_SoftwareFrame(benchmark::State& state, const char* scene, double seconds) {
+/// How a benchmark brings the game to the moment it measures.
+using Setup = void (*)(Harness&);
+
+void OpenScene(Harness& game, const char* scene, double seconds) {
+    game.Load(scene);
+    game.Run(seconds);
+}
+void GamesMenu(Harness& game) { OpenScene(game, "Games", 0.1); }
+void ProfileMenu(Harness& game) { OpenScene(game, "Main", 0.1); }
+// The opening moves every frame: its letters turn, so they take the slower path of turned pictures.
+void OpeningMoving(Harness& game) { OpenScene(game, "Intro", 5); }
+/// The first round of the word sequence, its words said and its fourteen cards face up.
+void Game1Round(Harness& game) {
+    OpenScene(game, "Game1", 0.1);
+    game.Click("Start");
+    game.Run(6);
+}
+/// The score board open on top of the games menu.
+void ScoreBoard(Harness& game) {
+    GamesMenu(game);
+    game.Click("BtnScore");
+    game.Run(1);
+}
+
+void BM_FrameStep(benchmark::State& state, Setup setup) {
+    Harness game;
+    Estaticos3D::Logado = "Player1";
+    setup(game);
+    for (auto _ : state) game.Engine().Step(Harness::kFrame);
+}
+BENCHMARK_CAPTURE(BM_FrameStep, Game1Round, &Game1Round);
+
+/// One software-rendered frame at 1920 x 1080, the draw list built anew each time.
+void BM_SoftwareFrame(benchmark::State& state, Setup setup) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     Harness game;
     Estaticos3D::Logado = "Player1";
-    game.Load(scene);
     engine::sdl::SdlVideo::Options options;
     options.width = 1920;
     options.height = 1080;
@@ -69,7 +103,7 @@ void BM_SoftwareFrame(benchmark::State& state, const char* scene, double seconds
         return;
     }
     game.Engine().screenSize = video->Size();
-    game.Run(seconds);
+    setup(game);
     engine::DrawList list;
     bool flip = false;
     for (auto _ : state) {
@@ -79,10 +113,11 @@ void BM_SoftwareFrame(benchmark::State& state, const char* scene, double seconds
         video->Draw(list);
     }
 }
-BENCHMARK_CAPTURE(BM_SoftwareFrame, Games, "Games", 0.1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SoftwareFrame, Main, "Main", 0.1)->Unit(benchmark::kMillisecond);
-// The opening moves every frame: its letters turn, so they take the slower path of turned pictures.
-BENCHMARK_CAPTURE(BM_SoftwareFrame, IntroMoving, "Intro", 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrame, Games, &GamesMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrame, Main, &ProfileMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrame, IntroMoving, &OpeningMoving)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrame, Game1Round, &Game1Round)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrame, Pontuacao, &ScoreBoard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
