@@ -2,6 +2,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/resource/ContentFile.hpp"
 #include "frame/FrameScenes.hpp"
+#include "frame/Motion.hpp"
 #include "frame/Score.hpp"
 #include "frame/Score2.hpp"
 #include "frame/Widgets.hpp"
@@ -55,6 +56,7 @@ void BuildScoreScene(engine::Scene& scene) {
     score2.AudiosErros = Clips(content.Strings("AudiosErros"));
 
     SceneObject& card = Widgets::Panel(canvas, "Score", LayoutRect::At({0.5f, 0.5f}, {0, 20}, {1500, 820})).Object();
+    Motion::PopIn(card, 0, 0.35f, 0.8f);
     Score& box = card.AddComponent<Score>();
     box.BoxGanhou = &Box(card, "BoxGanhou", "🏆", "🎉");
     box.BoxPerdeu = &Box(card, "BoxPerdeu", "💪", "🌱");
@@ -62,9 +64,12 @@ void BuildScoreScene(engine::Scene& scene) {
                                    Look::kHeading, Look::kInk, true);
     box.TxtScore = &Widgets::Label(card, "TxtScore", LayoutRect::At({0.5f, 0.5f}, {-150, -150}, {600, 110}), "",
                                    Look::kBody, Look::kInkSoft);
-    Widgets::Panel(card, "Medalha", LayoutRect::At({0.5f, 0.5f}, {260, -150}, {200, 200}), Look::kSunny.top, 100);
+    auto& medalha = Widgets::Panel(card, "Medalha", LayoutRect::At({0.5f, 0.5f}, {260, -150}, {200, 200}),
+                                   Look::kSunny.top, 100);
     score2.Info = &Widgets::Label(card, "Info", LayoutRect::At({0.5f, 0.5f}, {260, -150}, {200, 200}), "", Look::kTitle,
                                   Look::kInk, true);
+    // The medal and the points on it pop together, once the box is in.
+    for (SceneObject* medal : {&medalha.Object(), &score2.Info->Object()}) Motion::PopIn(*medal, 0.25f, 0.35f, 0.5f);
     card.AddComponent<ShowScoreOnOpen>();
 
     auto& next = Widgets::MakeButton(canvas, "Continue", LayoutRect::At({0.5f, 0}, {0, 140}, {560, 170}), "",

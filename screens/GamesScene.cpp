@@ -1,6 +1,7 @@
 #include "screens/GamesScene.hpp"
 
 #include "frame/GameArt.hpp"
+#include "frame/Motion.hpp"
 #include "frame/Widgets.hpp"
 #include "screens/Games.hpp"
 #include "screens/Scenery.hpp"
@@ -14,6 +15,8 @@ namespace {
 constexpr int kColumns = 8;
 constexpr glm::vec2 kTile{230, 250};
 constexpr float kGap = 26;
+/// The tiles pop in one after another, quickly.
+constexpr float kTileDelay = 0.03f;
 }  // namespace
 
 void BuildGamesScene(engine::Scene& scene) {
@@ -43,6 +46,7 @@ void BuildGamesScene(engine::Scene& scene) {
         auto& button = Widgets::MakeButton(grid, "BtnGame" + std::to_string(n), LayoutRect::At({0, 1}, at, kTile),
                                            std::to_string(n), Look::kLight, Look::kHeading);
         SceneObject& tile = button.Object();
+        Motion::PopIn(tile, kTileDelay * static_cast<float>(n - 1));
         tile.FindChild("Label")->rect = LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 22}, {0, 76}};
         tile.FindChild("Label")->GetComponent<engine::TextLabel>()->color = Look::kSeaDeep;
         Widgets::Emoji(tile, "Icon", LayoutRect::At({0.5f, 1}, {0, -88}, {124, 124}), GameArt::Emoji(n));

@@ -1,6 +1,7 @@
 #include "screens/MainScene.hpp"
 
 #include "engine/ui/VerticalLayout.hpp"
+#include "frame/Motion.hpp"
 #include "frame/Widgets.hpp"
 #include "screens/Main.hpp"
 #include "screens/Scenery.hpp"
@@ -49,6 +50,8 @@ void BuildMainScene(engine::Scene& scene) {
 
     menu.Titulo = &Widgets::Label(canvas, "Titulo", LayoutRect::At({0.5f, 1}, {-224, -150}, {1040, 150}), "", Look::kTitle,
                                   Look::kWhite, true);
+    Motion::SlideIn(menu.Titulo->Object(), {0, 60});
+    Motion::FadeIn(menu.Titulo->Object());
 
     auto& quit = Widgets::MakeButton(canvas, "Quit", LayoutRect::At({0, 1}, {190, -130}, {300, 130}), "Quit", Look::kDanger,
                                      Look::kBody, "🚪");
@@ -59,6 +62,7 @@ void BuildMainScene(engine::Scene& scene) {
 
     // Left card: the name, Play, Delete and the mode toggle.
     SceneObject& card = Widgets::Panel(canvas, "Cartao", LayoutRect::At({0.5f, 0.5f}, {-470, -60}, {1020, 760})).Object();
+    Motion::SlideIn(card, {-120, 0});
     auto& nome = Widgets::Input(card, "Nome", LayoutRect::At({0.5f, 1}, {0, -130}, {900, 150}), "");
     nome.placeholder->Object().name = "PraceNome";
     menu.Nome = &nome;
@@ -83,6 +87,7 @@ void BuildMainScene(engine::Scene& scene) {
 
     // Right card: the stored profiles, scrolled by dragging.
     SceneObject& list = Widgets::Panel(canvas, "Lista", LayoutRect::At({0.5f, 0.5f}, {560, -60}, {860, 760})).Object();
+    Motion::SlideIn(list, {120, 0}, 0.06f);
     SceneObject& viewport = list.CreateChild("Janela");
     viewport.rect = LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-50, -50}};
     viewport.AddComponent<engine::Picture>().color = {1, 1, 1, 0};

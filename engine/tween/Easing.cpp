@@ -42,6 +42,8 @@ constexpr std::array<Named, 35> kNames = {{
 
 float Ease(Easing easing, float progress, const EasingCurve& curve) {
     const float p = std::clamp(progress, 0.0f, 1.0f);
+    // tweeny's exponential curves miss their ends by 2^-10; every named curve starts at 0 and ends at 1.
+    if (easing != Easing::Custom && (p == 0.0f || p == 1.0f)) return p;
     switch (easing) {
         case Easing::Linear: return Run(E::linear, p);
         case Easing::InSine: return Run(E::sinusoidalIn, p);
