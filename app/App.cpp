@@ -157,6 +157,7 @@ int RunApp(const Options& options, const char* argv0) {
     const std::string playerFolder = DataFolders::Player(options.dataDir, folderError);
     if (playerFolder.empty()) std::fprintf(stderr, "quellmoor: %s\n", folderError.c_str());
 
+    engine::DrawList captureList;  // outlives the engine, whose platform draws with it
     engine::EngineServices services;
     services.resources = engine::Resources(resources);
     engine::Engine engine(std::move(services));
@@ -183,7 +184,8 @@ int RunApp(const Options& options, const char* argv0) {
         return 1;
     }
     if (!options.mute && !headless) engine.SetMixer(engine::sdl::SdlMixer::Open(engine.log));
-    engine.SetPlatform(std::make_unique<engine::sdl::SdlPlatform>(*video, engine.log));
+    engine.SetPlatform(std::make_unique<engine::sdl::SdlPlatform>(
+        *video, engine.log, [&engine, &video = *video, &captureList] { Draw(engine, video, captureList); }));
     engine.persistentFolder = playerFolder;
 
     RegisterScenes(engine);

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "backend/sdl/SdlVideo.hpp"
 
 namespace engine::sdl {
@@ -19,16 +23,22 @@ void SdlPlatform::OpenAddress(const std::string& address) {
 }
 
 bool SdlPlatform::CaptureScreen(const std::string& path) {
+    // A write that fails halfway leaves a broken file: only a whole picture takes the name.
+    const std::string partial = path + ".part";
+    if (drawFrame_) drawFrame_();
     std::string error;
-    if (video_.SavePng(path, error)) return true;
+    if (video_.SavePng(partial, error)) {
+        if (std::rename(partial.c_str(), path.c_str()) == 0) return true;
+        error = "cannot rename " + partial + " to " + path + " (" + std::strerror(errno) + ")";
+    }
+    std::remove(partial.c_str());
     log_.Error("screen capture failed: " + error);
     return false;
 }
 
-std::string SdlPlatform::Share(const std::string& file, const std::string& text) {
-    const std::string saved = "Picture saved to " + file + ".";
-    const std::string copied = saved + " The text is on the clipboard.";
-    if (video_.Offscreen()) return text.empty() ? saved : copied;
+ShareOutcome SdlPlatform::Share(const std::string& file, const std::string& text) {
+    // Offscreen the clipboard and the desktop are left alone.
+    if (video_.Offscreen()) return ShareOutcome::Saved;
     bool onClipboard = false;
     if (!text.empty()) {
         onClipboard = SDL_SetClipboardText(text.c_str()) == 0;
@@ -36,7 +46,7 @@ std::string SdlPlatform::Share(const std::string& file, const std::string& text)
     }
     // A name starting with '-' would read as an option to xdg-open.
     Open(file.starts_with("-") ? "./" + file : file);
-    return onClipboard ? copied : saved;
+    return onClipboard ? ShareOutcome::SavedAndTextCopied : ShareOutcome::Saved;
 }
 
 void SdlPlatform::Open(const std::string& what) {

@@ -3,6 +3,13 @@
 
 namespace engine {
 
+/// What the share facility did with a picture that is already saved, and with its text.
+enum class ShareOutcome {
+    Saved,               ///< the picture stays where it was saved; nothing else was done
+    SavedAndTextCopied,  ///< also the text went to the clipboard (the desktop)
+    Handed,              ///< the device's share sheet took both (a phone or a browser)
+};
+
 /// What the game asks of the device beyond drawing and sound. Implementations: the SDL desktop one and
 /// a recording one for tests.
 class Platform {
@@ -14,9 +21,8 @@ public:
     virtual void OpenAddress(const std::string& address) = 0;
     /// Writes the screen as it was last drawn to a PNG file; false when it could not.
     virtual bool CaptureScreen(const std::string& path) = 0;
-    /// Hands a file and a text to the device's share facility; returns a line for the player saying
-    /// what happened (empty when there is nothing to say).
-    virtual std::string Share(const std::string& file, const std::string& text) = 0;
+    /// Hands a file and a text to the device's share facility.
+    virtual ShareOutcome Share(const std::string& file, const std::string& text) = 0;
 };
 
 /// Records what was asked; draws nothing. Tests read the fields.
@@ -29,15 +35,16 @@ public:
         captured = path;
         return true;
     }
-    std::string Share(const std::string& file, const std::string& text) override {
+    ShareOutcome Share(const std::string& file, const std::string& text) override {
         sharedFile = file;
         sharedText = text;
         ++shares;
-        return {};
+        return shareOutcome;
     }
     bool quit = false;
     std::string opened, captured, sharedFile, sharedText;
     int shares = 0;
+    ShareOutcome shareOutcome = ShareOutcome::Saved;
 };
 
 }  // namespace engine

@@ -169,7 +169,8 @@ void Game01Rule(const ContentFile& file) {
         const auto words = Texts(round, "palavra", Between(2, 5), "word");
         Texts(round, "audioRodada", Exactly(words.size()), "line");
     }
-    for (const auto& card : Records(file, "cards", AtLeast(14))) {
+    // The board holds fourteen cards.
+    for (const auto& card : Records(file, "cards", Exactly(14))) {
         Text(card, "palavra");
         Emoji(card, "figura");
     }
@@ -182,7 +183,7 @@ const std::vector<ContentRule>& ShippedContentRules() {
         {kEffectsFile, false, EffectsRule},
         {"content/intro.json", false, IntroRule},
         {"content/score.json", false, ScoreRule},
-        {"content/game01.json", true, Game01Rule},
+        {"content/game01.json", false, Game01Rule},
     };
     return rules;
 }

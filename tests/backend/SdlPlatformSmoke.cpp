@@ -44,9 +44,8 @@ TEST_F(SdlPlatformTest, WebAddressIsNotRefused) {
 }
 
 TEST_F(SdlPlatformTest, ShareOffscreenOnlySaysWhatHappened) {
-    EXPECT_EQ(platform_->Share("/tmp/score.png", "I scored 10!"),
-              "Picture saved to /tmp/score.png. The text is on the clipboard.");
-    EXPECT_EQ(platform_->Share("/tmp/score.png", ""), "Picture saved to /tmp/score.png.");
+    EXPECT_EQ(platform_->Share("/tmp/score.png", "I scored 10!"), ShareOutcome::Saved);
+    EXPECT_EQ(platform_->Share("/tmp/score.png", ""), ShareOutcome::Saved);
 }
 
 TEST_F(SdlPlatformTest, QuitIsRemembered) {
