@@ -1,6 +1,7 @@
 #include "screens/ResourceTemplates.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "frame/Motion.hpp"
 #include "frame/Widgets.hpp"
 #include "screens/Voltar.hpp"
 #include "state/Pergunta.hpp"
@@ -46,6 +47,7 @@ std::unique_ptr<SceneObject> Prompt() {
     shade.AddComponent<engine::Picture>().color = Look::kShade;
 
     SceneObject& box = Widgets::Panel(*canvas, "Caixa", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {1240, 640})).Object();
+    Motion::PopIn(box, 0, 0.25f, 0.85f);
     Widgets::Emoji(box, "Icone", LayoutRect::At({0.5f, 1}, {0, -10}, {190, 190}), "🤔");
     auto& question = Widgets::Label(box, "txtPergunta", LayoutRect::At({0.5f, 0.5f}, {0, 40}, {1120, 220}), "",
                                     Look::kHeading, Look::kInk, true);
