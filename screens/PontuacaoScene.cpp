@@ -18,7 +18,7 @@ constexpr int kBoardOrder = 50;
 constexpr int kColumns = 8;
 constexpr glm::vec2 kTile{210, 270};
 constexpr float kGap = 24;
-constexpr engine::Color kTileColor{0.86f, 0.95f, 1.00f, 1};
+constexpr engine::Color kTileColor = Look::kCard;
 constexpr float kCloseMark = 120;
 
 void Header(SceneObject& card, Pontuacao& board) {
@@ -40,8 +40,9 @@ void Tile(SceneObject& grid, int n, Pontuacao& board) {
     const int row = (n - 1) / kColumns;
     const glm::vec2 at{column * (kTile.x + kGap) + kTile.x / 2, -(row * (kTile.y + kGap) + kTile.y / 2)};
     const std::string number = std::to_string(n);
-    SceneObject& tile =
-        Widgets::Panel(grid, "Jogo" + number, LayoutRect::At({0, 1}, at, kTile), kTileColor, 36).Object();
+    auto& face = Widgets::Panel(grid, "Jogo" + number, LayoutRect::At({0, 1}, at, kTile), kTileColor, 36);
+    face.shadow = 0;  // sixteen soft shadows would double the cost of drawing the board
+    SceneObject& tile = face.Object();
     Widgets::Label(tile, "Numero" + number, LayoutRect::At({0, 1}, {42, -36}, {70, 56}), number, Look::kSmall,
                    Look::kSeaDeep, true);
     Widgets::Emoji(tile, "Icone" + number, LayoutRect::At({0.5f, 1}, {0, -104}, {112, 112}), GameArt::Emoji(n));
@@ -72,14 +73,13 @@ void BuildPontuacaoScene(engine::Scene& scene) {
     Pontuacao& board = scene.Create("Placar").AddComponent<Pontuacao>();
     const engine::Ref<Pontuacao> ref(&board);
 
-    // The shade catches the pointer, so nothing of the scene below reacts while the board is open.
-    SceneObject& shade = canvas.CreateChild("Sombra");
-    shade.rect = LayoutRect::Fill();
-    shade.AddComponent<engine::Picture>().color = Look::kShade;
+    // The backdrop is the board's page. It catches the pointer, so nothing of the scene below reacts
+    // while the board is open, and being opaque it spares drawing that scene.
+    Widgets::Backdrop(canvas, Look::kSkyTop, Look::kSkyBottom);
 
-    SceneObject& card =
-        Widgets::Panel(canvas, "Cartao", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {1980, 1150}), Look::kCard, 56).Object();
-    Motion::PopIn(card);
+    SceneObject& card = canvas.CreateChild("Cartao");
+    card.rect = LayoutRect::At({0.5f, 0.5f}, {0, 0}, {1980, 1150});
+    Motion::PopIn(card, 0, 0.3f, 0.9f);
     Header(card, board);
 
     SceneObject& grid = card.CreateChild("Grade");

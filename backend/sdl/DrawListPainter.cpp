@@ -38,15 +38,6 @@ bool OffScreen(const DrawItem& item, glm::ivec2 size) {
            top - margin > static_cast<float>(size.y);
 }
 
-/// True when `item` paints every pixel of a canvas of `size` opaquely, as a full-screen background does.
-bool Covers(const DrawItem& item, glm::ivec2 size) {
-    const QuadFrame frame = QuadFrame::Of(item.corners);
-    return item.kind == DrawItem::Kind::Shape && item.shape == Shape::Rect && item.shadow <= 0 && item.fill >= 1 &&
-           frame.upright && frame.origin == glm::vec2(0, 0) && frame.width >= static_cast<float>(size.x) &&
-           frame.height >= static_cast<float>(size.y) && ToRgba8(item.color).a == 255 &&
-           ToRgba8(item.colorBottom).a == 255;
-}
-
 }  // namespace
 
 DrawListPainter::DrawListPainter(Canvas& canvas, std::string fontFolder, Log& log)
@@ -59,7 +50,7 @@ DrawListPainter::DrawListPainter(Canvas& canvas, std::string fontFolder, Log& lo
 void DrawListPainter::Paint(const DrawList& list) {
     const glm::ivec2 size = canvas_.Size();
     // A background that covers everything makes clearing, a full-screen write, wasted work.
-    if (list.items.empty() || !Covers(list.items.front(), size)) canvas_.Clear(ToRgba8(list.clear));
+    if (list.items.empty() || !CoversTheScreen(list.items.front(), size.x, size.y)) canvas_.Clear(ToRgba8(list.clear));
     for (const DrawItem& item : list.items) {
         const QuadFrame frame = QuadFrame::Of(item.corners);
         if (frame.width < 0.5f || frame.height < 0.5f || OffScreen(item, size)) continue;

@@ -144,12 +144,38 @@ struct Emitter {
 
 }  // namespace
 
+bool CoversTheScreen(const DrawItem& item, int width, int height) {
+    if (item.kind != DrawItem::Kind::Shape || item.shape != Shape::Rect || item.color.a < 1 || item.colorBottom.a < 1 ||
+        item.fill < 1 || item.clip[2] >= 0)
+        return false;
+    const glm::vec2 topLeft = item.corners[0];
+    const glm::vec2 bottomRight = item.corners[2];
+    const bool upright = item.corners[1].y == topLeft.y && item.corners[3].x == topLeft.x;
+    return upright && topLeft.x <= 0 && topLeft.y <= 0 && bottomRight.x >= static_cast<float>(width) &&
+           bottomRight.y >= static_cast<float>(height);
+}
+
+namespace {
+
+void DropWhatIsCovered(DrawList& list) {
+    for (std::size_t i = list.items.size(); i-- > 0;)
+        if (CoversTheScreen(list.items[i], list.width, list.height)) {
+            list.items.erase(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
+}  // namespace
+
 void BuildDrawList(const Engine& engine, DrawList& out) {
     out.width = engine.screenSize.x;
     out.height = engine.screenSize.y;
     out.items.clear();
     Emitter emitter{out, engine.clock.time, {}};
     for (const SceneObject* canvas : CanvasesInDrawOrder(engine)) emitter.Walk(*canvas);
+    // A scene opened over another with its own backdrop (the score board over the games menu) costs
+    // only its own drawing.
+    DropWhatIsCovered(out);
     // The caret of the focused field goes on top; a press anywhere else takes the focus away first.
     if (const auto* dispatcher = engine.FindComponent<PointerDispatcher>())
         if (const TextInput* input = dispatcher->Focused(); input && input->focused && input->Object().ActiveInHierarchy())

@@ -57,7 +57,12 @@ struct DrawList {
     bool operator==(const DrawList&) const = default;
 };
 
-/// Fills `out` (its storage is reused) with the loaded scenes' canvases, sorted by sort order.
+/// True for an opaque, unclipped, upright rectangle over the whole screen: nothing drawn before it
+/// can be seen.
+bool CoversTheScreen(const DrawItem& item, int width, int height);
+
+/// Fills `out` (its storage is reused) with the loaded scenes' canvases, sorted by sort order. What an
+/// opaque rectangle over the whole screen hides is left out.
 void BuildDrawList(const Engine& engine, DrawList& out);
 
 }  // namespace engine

@@ -104,13 +104,20 @@ protected:
                 pixels.emplace_back(x, y);
         return pixels;
     }
-    /// The share of `pixels` whose colour in `picture` is the board's card colour.
-    static double CardColoured(const Picture& picture, const std::vector<std::pair<int, int>>& pixels) {
-        const Uint32 card = (static_cast<Uint32>(Look::kCard.r * 255 + 0.5f) << 16) |
-                            (static_cast<Uint32>(Look::kCard.g * 255 + 0.5f) << 8) |
-                            static_cast<Uint32>(Look::kCard.b * 255 + 0.5f);
+    /// The share of `pixels` whose colour in `picture` is the board's backdrop there: a vertical gradient
+    /// from the sky's top colour to its bottom colour.
+    static double BackdropColoured(const Picture& picture, const std::vector<std::pair<int, int>>& pixels, int height) {
+        const auto channel = [](float top, float bottom, float at) {
+            return static_cast<Uint32>((top + (bottom - top) * at) * 255 + 0.5f);
+        };
         int plain = 0;
-        for (const auto& [x, y] : pixels) plain += Near(picture.At(x, y), card, 6);
+        for (const auto& [x, y] : pixels) {
+            const float at = (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
+            const Uint32 backdrop = (channel(Look::kSkyTop.r, Look::kSkyBottom.r, at) << 16) |
+                                    (channel(Look::kSkyTop.g, Look::kSkyBottom.g, at) << 8) |
+                                    channel(Look::kSkyTop.b, Look::kSkyBottom.b, at);
+            plain += Near(picture.At(x, y), backdrop, 6);
+        }
         return static_cast<double>(plain) / static_cast<double>(pixels.size());
     }
 
@@ -140,10 +147,11 @@ TEST_F(ShareSmoke, ThePictureShowsTheBoardWithoutItsButtonsAndSharingAgainReplac
     {
         const Picture seen(before);
         const Picture shared(file);
-        EXPECT_LT(CardColoured(seen, share), 0.5) << "the Share button was not drawn where expected";
-        EXPECT_LT(CardColoured(seen, close), 0.5) << "the Close button was not drawn where expected";
-        EXPECT_GT(CardColoured(shared, share), 0.97) << "the shared picture shows the Share button";
-        EXPECT_GT(CardColoured(shared, close), 0.97) << "the shared picture shows the Close button";
+        const int height = video->Size().y;
+        EXPECT_LT(BackdropColoured(seen, share, height), 0.5) << "the Share button was not drawn where expected";
+        EXPECT_LT(BackdropColoured(seen, close, height), 0.5) << "the Close button was not drawn where expected";
+        EXPECT_GT(BackdropColoured(shared, share, height), 0.97) << "the shared picture shows the Share button";
+        EXPECT_GT(BackdropColoured(shared, close, height), 0.97) << "the shared picture shows the Close button";
         int same = 0;
         for (const auto& [x, y] : score) same += seen.At(x, y) == shared.At(x, y);
         EXPECT_EQ(same, static_cast<int>(score.size())) << "the shared picture is not the board the player saw";
