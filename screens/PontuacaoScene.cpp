@@ -40,9 +40,8 @@ void Tile(SceneObject& grid, int n, Pontuacao& board) {
     const int row = (n - 1) / kColumns;
     const glm::vec2 at{column * (kTile.x + kGap) + kTile.x / 2, -(row * (kTile.y + kGap) + kTile.y / 2)};
     const std::string number = std::to_string(n);
-    auto& face = Widgets::Panel(grid, "Jogo" + number, LayoutRect::At({0, 1}, at, kTile), kTileColor, 36);
-    face.shadow = 0;  // sixteen soft shadows would double the cost of drawing the board
-    SceneObject& tile = face.Object();
+    SceneObject& tile =
+        Widgets::Panel(grid, "Jogo" + number, LayoutRect::At({0, 1}, at, kTile), kTileColor, 36).Object();
     Widgets::Label(tile, "Numero" + number, LayoutRect::At({0, 1}, {42, -36}, {70, 56}), number, Look::kSmall,
                    Look::kSeaDeep, true);
     Widgets::Emoji(tile, "Icone" + number, LayoutRect::At({0.5f, 1}, {0, -104}, {112, 112}), GameArt::Emoji(n));

@@ -148,11 +148,14 @@ bool CoversTheScreen(const DrawItem& item, int width, int height) {
     if (item.kind != DrawItem::Kind::Shape || item.shape != Shape::Rect || item.color.a < 1 || item.colorBottom.a < 1 ||
         item.fill < 1 || item.clip[2] >= 0)
         return false;
+    // Canvas units scaled to pixels land a hair off whole pixels.
+    constexpr float kSlack = 0.5f;
+    const auto near = [](float a, float b) { return std::fabs(a - b) <= kSlack; };
     const glm::vec2 topLeft = item.corners[0];
     const glm::vec2 bottomRight = item.corners[2];
-    const bool upright = item.corners[1].y == topLeft.y && item.corners[3].x == topLeft.x;
-    return upright && topLeft.x <= 0 && topLeft.y <= 0 && bottomRight.x >= static_cast<float>(width) &&
-           bottomRight.y >= static_cast<float>(height);
+    const bool upright = near(item.corners[1].y, topLeft.y) && near(item.corners[3].x, topLeft.x);
+    return upright && topLeft.x <= kSlack && topLeft.y <= kSlack && bottomRight.x >= static_cast<float>(width) - kSlack &&
+           bottomRight.y >= static_cast<float>(height) - kSlack;
 }
 
 namespace {

@@ -48,6 +48,10 @@ protected:
 
 TEST_F(DrawListTest, AnOpaqueScreenCoverHidesWhatIsBelowIt) {
     EXPECT_EQ(Drawn(), 1u);  // the cover alone
+    // At 1920 pixels wide a canvas unit is no whole number of pixels, and the corners land a hair off.
+    engine.screenSize = {1920, 1080};
+    engine.Step(0);
+    EXPECT_EQ(Drawn(), 1u);
 }
 
 TEST_F(DrawListTest, WhatShowsThroughOrBesideTheCoverIsStillDrawn) {
