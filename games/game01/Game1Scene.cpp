@@ -60,6 +60,8 @@ SceneObject& Opening(SceneObject& canvas, Game1& jogo) {
     }
     auto& button = Widgets::MakeButton(start, "Start", Centre({0, -450}, {560, 170}), "", Look::kPrimary, Look::kButton, "▶️");
     Widgets::Bind(button, engine::Ref<Game1>(&jogo), &Game1::BTNstart);
+    Motion::PopIn(panel, 0, 0.3f, 0.85f);
+    Motion::PopIn(button.Object(), 0.15f);
     return start;
 }
 
