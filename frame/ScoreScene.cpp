@@ -44,9 +44,7 @@ void BuildScoreScene(engine::Scene& scene) {
     auto& engine = engine::Engine::Get();
     const auto content = engine::ContentFile::Load(engine.GetResources(), "content/score.json");
 
-    SceneObject& canvas = Widgets::MakeCanvas(scene, "Canvas");
-    Widgets::Backdrop(canvas, Look::kSkyTop, Look::kSand);
-    Widgets::AddDispatcher(scene);
+    SceneObject& canvas = Widgets::SkyScreen(scene);
 
     SceneObject& controle = scene.Create("Controle");
     auto& orelha = controle.AddComponent<engine::AudioPlayer>();

@@ -9,9 +9,7 @@ using engine::LayoutRect;
 using engine::SceneObject;
 
 void BuildTituloScene(engine::Scene& scene) {
-    SceneObject& canvas = Widgets::MakeCanvas(scene, "Canvas");
-    Widgets::Backdrop(canvas, Look::kSkyTop, Look::kSand);
-    Widgets::AddDispatcher(scene);
+    SceneObject& canvas = Widgets::SkyScreen(scene);
     SceneObject& controle = scene.Create("Controle");
     Titulo& titulo = controle.AddComponent<Titulo>();
     const engine::Ref<Titulo> ref(&titulo);

@@ -35,6 +35,13 @@ SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortO
 
 void AddDispatcher(engine::Scene& scene) { scene.Create("EventSystem").AddComponent<engine::PointerDispatcher>(); }
 
+SceneObject& SkyScreen(engine::Scene& scene) {
+    SceneObject& canvas = MakeCanvas(scene, "Canvas");
+    Backdrop(canvas, Look::kSkyTop, Look::kSand);
+    AddDispatcher(scene);
+    return canvas;
+}
+
 engine::Picture& Backdrop(SceneObject& canvas, engine::Color top, engine::Color bottom) {
     SceneObject& backdrop = canvas.CreateChild("Fundo");
     backdrop.rect = LayoutRect::Fill();

@@ -25,6 +25,9 @@ std::unique_ptr<SceneObject> PixelCanvasObject(const std::string& name, int sort
 SceneObject& MakeCanvas(engine::Scene& scene, const std::string& name, int sortOrder = 0);
 /// The scene's input dispatcher.
 void AddDispatcher(engine::Scene& scene);
+/// The usual screen of a game or a frame scene: the canvas "Canvas" over a sky-to-sand backdrop, and
+/// the scene's input dispatcher.
+SceneObject& SkyScreen(engine::Scene& scene);
 /// A full-canvas vertical gradient named "Fundo".
 engine::Picture& Backdrop(SceneObject& canvas, engine::Color top, engine::Color bottom);
 /// A rounded card with a soft shadow.

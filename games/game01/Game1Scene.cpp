@@ -137,9 +137,7 @@ void BuildGame1Scene(engine::Scene& scene) {
     auto& engine = engine::Engine::Get();
     Game1Content content = Game1Content::Load(engine.GetResources(), engine.Clips());
 
-    SceneObject& canvas = Widgets::MakeCanvas(scene, "Canvas");
-    Widgets::Backdrop(canvas, Look::kSkyTop, Look::kSand);
-    Widgets::AddDispatcher(scene);
+    SceneObject& canvas = Widgets::SkyScreen(scene);
 
     SceneObject& controle = scene.Create("Controle");
     auto& orelha = controle.AddComponent<engine::AudioPlayer>();
