@@ -1,6 +1,7 @@
 #include "frame/TessuTween.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioPlayer.hpp"
 #include "engine/core/Engine.hpp"
@@ -8,6 +9,15 @@
 
 namespace {
 double Now() { return engine::Engine::Get().clock.time; }
+}  // namespace
+
+namespace {
+/// The angles of `from` each moved by whole turns to within half a turn of `to`: the current angle is
+/// only known as -180..180, and the turn to the target goes the short way round.
+glm::vec3 NearestTurn(glm::vec3 from, const glm::vec3& to) {
+    for (int axis = 0; axis < 3; ++axis) from[axis] += 360.0f * std::round((to[axis] - from[axis]) / 360.0f);
+    return from;
+}
 }  // namespace
 
 void TessuTween::OnEnable() {
@@ -22,39 +32,46 @@ engine::Routine TessuTween::fun_escala() {
     go = &Object();
     return Anima(escala,
                  {[this] { return go->transform.localScale; }, [this](const glm::vec3& v) { go->transform.localScale = v; }},
-                 [this] { TocaSomQuandoInicia(); }, false);
+                 [this] { TocaSomQuandoInicia(); }, false, false);
 }
 
 engine::Routine TessuTween::fun_posicao() {
     go = &Object();
-    return Anima(posicao, PropriedadePosicao(), {}, true);
+    if (posicao.eRect && !go->rect)
+        GetEngine().log.Warning("the position animation of " + go->Path() +
+                                " moves a layout rectangle, but the object has none; it moves its local position");
+    return Anima(posicao, PropriedadePosicao(), {}, true, false);
 }
 
 engine::Routine TessuTween::fun_rotacao() {
     go = &Object();
     return Anima(rotacao, {[this] { return go->WorldEuler(); }, [this](const glm::vec3& v) { go->SetWorldEuler(v); }},
-                 {}, false);
+                 {}, false, true);
 }
 
 TessuTween::Propriedade TessuTween::PropriedadePosicao() {
-    if (posicao.eRect && !go->rect)
-        GetEngine().log.Warning("the position animation of " + go->Path() +
-                                " moves a layout rectangle, but the object has none; it moves its local position");
-    if (!posicao.eRect || !go->rect)
-        return {[this] { return go->transform.localPosition; },
-                [this](const glm::vec3& v) { go->transform.localPosition = v; }};
-    return {[this] { return glm::vec3(go->rect->anchoredPosition, 0); },
-            [this](const glm::vec3& v) { go->rect->anchoredPosition = {v.x, v.y}; }};
+    // eRect is read at each use, so that each lap of a loop follows the record as it is then.
+    const auto doRect = [this] { return posicao.eRect && go->rect; };
+    return {[this, doRect] { return doRect() ? glm::vec3(go->rect->anchoredPosition, 0) : go->LocalPosition(); },
+            [this, doRect](const glm::vec3& v) {
+                if (doRect())
+                    go->rect->anchoredPosition = {v.x, v.y};
+                else
+                    go->SetLocalPosition(v);
+            }};
 }
 
-engine::Routine TessuTween::Anima(Movimento movimento, Propriedade propriedade, std::function<void()> aoComecar,
-                                  bool repeteEmLoop) {
+engine::Routine TessuTween::Anima(const Movimento& registro, Propriedade propriedade, std::function<void()> aoComecar,
+                                  bool repeteEmLoop, bool angulos) {
     do {
+        // Read afresh at each lap: a scene may change the record while the loop runs.
+        const Movimento movimento = registro;
         if (!movimento.doEstadoAtual) propriedade.escrever(movimento.inicio);
         co_await engine::Wait{movimento.espera};
         if (aoComecar) aoComecar();
-        const engine::Tween<glm::vec3> tween{propriedade.ler(), movimento.destino, movimento.tempo, movimento.tipo,
-                                             movimento.curva};
+        glm::vec3 inicio = movimento.doEstadoAtual ? propriedade.ler() : movimento.inicio;
+        if (angulos && movimento.doEstadoAtual) inicio = NearestTurn(inicio, movimento.destino);
+        const engine::Tween<glm::vec3> tween{inicio, movimento.destino, movimento.tempo, movimento.tipo, movimento.curva};
         const double begin = Now();
         for (;;) {
             const double elapsed = Now() - begin;

@@ -34,11 +34,13 @@ public:
     };
     /// The local scale.
     struct Escala : Movimento {};
-    /// The local position, or with `eRect` the anchored position (x, y) of the layout rectangle.
+    /// The local position (for an object the layout places, where the layout puts it: its anchored
+    /// position moves with it), or with `eRect` the anchored position (x, y) of the layout rectangle.
     struct Posicao : Movimento {
         bool eRect = false;
     };
-    /// The world rotation, as Euler angles in degrees.
+    /// The world rotation, as Euler angles in degrees. From the current angle the turn goes the short way
+    /// round (200 to 270 turns 70 degrees); a longer turn starts from `inicio` (doEstadoAtual false).
     struct Rotacao : Movimento {};
     /// The drawn alpha (0..1) of the object's graphic, cross-faded linearly.
     struct Alphapublic {
@@ -107,9 +109,11 @@ private:
         std::function<void(const glm::vec3&)> escrever;
     };
     /// Sets the start, waits, calls `aoComecar`, plays the tween, raises the event; with
-    /// `repeteEmLoop`, while Loop is set it begins again instead of raising the event.
-    engine::Routine Anima(Movimento movimento, Propriedade propriedade, std::function<void()> aoComecar,
-                          bool repeteEmLoop);
+    /// `repeteEmLoop`, while Loop is set it begins again instead of raising the event, reading `registro`
+    /// afresh for each lap. Without doEstadoAtual the tween starts from `inicio` exactly as written; with
+    /// it, from the value read, and `angulos` values read are turned the short way round to the target.
+    engine::Routine Anima(const Movimento& registro, Propriedade propriedade, std::function<void()> aoComecar,
+                          bool repeteEmLoop, bool angulos);
     Propriedade PropriedadePosicao();
     void TocaSomQuandoInicia();
     engine::Graphic* Grafico() const;

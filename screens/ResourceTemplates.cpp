@@ -16,10 +16,14 @@ constexpr int kPromptOrder = 500;
 constexpr int kBackOrder = 100;
 
 /// The overlay covers the screen while the next scene loads, which happens at the end of the step that
-/// asked for it and takes the overlay away with the old scene. An overlay that lives to see another
-/// step was shown for a load that could not happen (an unknown scene), so it takes itself away.
+/// asked for it. It leaves at the end of that same step whether or not the load happened, so a load that
+/// could not happen (an unknown scene) leaves nothing behind to catch the next press. Made outside a step,
+/// it goes at its first step.
 class LoadingOverlay : public engine::ComponentOf<LoadingOverlay> {
 public:
+    void OnCreate() override {
+        if (GetEngine().InStep()) Object().Destroy();
+    }
     void Step(float) override { Object().Destroy(); }
 };
 

@@ -239,16 +239,19 @@ glm::mat4 SceneObject::WorldMatrix() const {
 
 glm::vec3 SceneObject::WorldPosition() const { return glm::vec3(WorldMatrix()[3]); }
 
-void SceneObject::SetWorldPosition(const glm::vec3& position) {
-    const glm::mat4 parentWorld = parent_ ? parent_->WorldMatrix() : glm::mat4(1.0f);
-    const glm::vec3 local = glm::vec3(glm::inverse(parentWorld) * glm::vec4(position, 1.0f));
+void SceneObject::SetLocalPosition(const glm::vec3& position) {
     if (PlacedByLayout()) {
         const glm::vec3 current = LocalPosition();
-        rect->anchoredPosition += glm::vec2(local.x - current.x, local.y - current.y);
-        transform.localPosition.z = local.z;
+        rect->anchoredPosition += glm::vec2(position.x - current.x, position.y - current.y);
+        transform.localPosition.z = position.z;
     } else {
-        transform.localPosition = local;
+        transform.localPosition = position;
     }
+}
+
+void SceneObject::SetWorldPosition(const glm::vec3& position) {
+    const glm::mat4 parentWorld = parent_ ? parent_->WorldMatrix() : glm::mat4(1.0f);
+    SetLocalPosition(glm::vec3(glm::inverse(parentWorld) * glm::vec4(position, 1.0f)));
 }
 
 glm::vec3 SceneObject::WorldScale() const {

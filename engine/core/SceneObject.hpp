@@ -101,7 +101,10 @@ public:
     std::unique_ptr<SceneObject> Clone() const;
 
     // Space. UI objects are placed by their layout rectangle (canvas units) under their parent's.
+    /// Position relative to the parent; for an object placed by the layout, where the layout puts its pivot.
     glm::vec3 LocalPosition() const;
+    /// Moves the object so that LocalPosition() is `position` (for UI: its anchored position changes).
+    void SetLocalPosition(const glm::vec3& position);
     glm::mat4 LocalMatrix() const;
     glm::mat4 WorldMatrix() const;
     glm::vec3 WorldPosition() const;

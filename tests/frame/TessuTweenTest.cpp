@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/audio/AudioPlayer.hpp"
@@ -254,22 +256,70 @@ TEST_F(TessuTweenTest, EachActivationStartsAfreshFromWhereTheLastRunLeftTheObjec
     EXPECT_EQ(endings[0].scale, glm::vec3(2, 2, 1));
 }
 
-TEST_F(TessuTweenTest, APositionMovesTheLayoutRectangleOrTheLocalPosition) {
+TEST_F(TessuTweenTest, APositionMovesTheObjectOnScreenByItsLayoutRectangleOrItsLocalPosition) {
     for (bool eRect : {true, false}) {
         Open([eRect](TessuTween& tween) {
             Configure(tween.posicao, {10, 20, 5}, {110, -20, 5}, 1);
             tween.posicao.eRect = eRect;
         });
-        const auto moved = [&] { return eRect ? Alvo().rect->anchoredPosition : glm::vec2(Alvo().transform.localPosition); };
-        const auto still = [&] { return eRect ? glm::vec2(Alvo().transform.localPosition) : Alvo().rect->anchoredPosition; };
-        EXPECT_EQ(moved(), glm::vec2(10, 20)) << eRect;
+        const glm::vec3 centre = Alvo().Parent()->WorldPosition();  // where local (0, 0) is
+        const auto shown = [&] { return glm::vec2(Alvo().WorldPosition() - centre); };
+        EXPECT_EQ(shown(), glm::vec2(10, 20)) << eRect;
         Steps(31);
-        EXPECT_NEAR(moved().x, 60, 1e-3) << eRect;
-        EXPECT_NEAR(moved().y, 0, 1e-3) << eRect;
+        EXPECT_NEAR(shown().x, 60, 1e-3) << eRect;
+        EXPECT_NEAR(shown().y, 0, 1e-3) << eRect;
         Steps(30);
-        EXPECT_EQ(moved(), glm::vec2(110, -20)) << eRect;
-        EXPECT_EQ(still(), glm::vec2(0, 0)) << eRect;
+        EXPECT_EQ(shown(), glm::vec2(110, -20)) << eRect;
+        EXPECT_EQ(Alvo().LocalPosition().z, eRect ? 0 : 5) << eRect;
     }
+}
+
+TEST_F(TessuTweenTest, ARotationFromTheCurrentAngleTurnsTheShortWay) {
+    struct Case {
+        float from, to, halfway;
+    };
+    for (const Case c : {Case{200, 270, 235}, Case{-10, 10, 0}, Case{170, -170, 180}}) {
+        Open([c](TessuTween& tween) {
+            tween.Object().SetWorldEuler({0, 0, c.from});
+            Configure(tween.rotacao, {}, {0, 0, c.to}, 1);
+            tween.rotacao.doEstadoAtual = true;
+        });
+        Steps(31);
+        const float turned = Alvo().WorldEuler().z;
+        EXPECT_NEAR(std::remainder(turned - c.halfway, 360.0f), 0, 0.05f) << c.from << " to " << c.to;
+        Steps(30);
+        EXPECT_NEAR(std::remainder(Alvo().WorldEuler().z - c.to, 360.0f), 0, 0.01f);
+    }
+}
+
+TEST_F(TessuTweenTest, ARotationFromItsWrittenStartTurnsAllTheWayFromThere) {
+    Open([](TessuTween& tween) { Configure(tween.rotacao, {0, 0, 0}, {0, 0, 720}, 1); });
+    float turned = 0, last = 0;
+    for (int step = 0; step < 70; ++step) {
+        Steps(1);
+        const float now = Alvo().WorldEuler().z;
+        turned += std::remainder(now - last, 360.0f);
+        last = now;
+    }
+    EXPECT_NEAR(turned, 720, 0.5f);
+}
+
+TEST_F(TessuTweenTest, EachLapOfALoopReadsItsRecordAgain) {
+    TessuTween& tween = Open([](TessuTween& tween) {
+        Configure(tween.posicao, {0, 0, 0}, {0, 100, 0}, 0.25f);
+        tween.posicao.eRect = true;
+        tween.Loop = true;
+    });
+    Steps(5);
+    tween.posicao.inicio = {0, 300, 0};
+    tween.posicao.destino = {0, 400, 0};
+    float highest = 0;
+    for (int step = 0; step < 40; ++step) {
+        Steps(1);
+        highest = std::max(highest, Alvo().rect->anchoredPosition.y);
+    }
+    EXPECT_GT(highest, 300);
+    EXPECT_LE(highest, 400);
 }
 
 TEST_F(TessuTweenTest, APositionOnAMissingLayoutRectangleMovesTheLocalPositionAndSaysSo) {

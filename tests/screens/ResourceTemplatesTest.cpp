@@ -5,16 +5,27 @@
 
 namespace {
 
-TEST(ResourceTemplatesTest, ALoadingOverlayWhoseLoadFailedLeavesAtTheNextStep) {
+TEST(ResourceTemplatesTest, ALoadingOverlayWhoseLoadFailedLeavesNothingToCatchTheNextPress) {
     Harness h;
     Estaticos3D::GameAtual = 16;
     h.Load("Titulo");
     h.Click("Play");  // "Game16" is not built yet
-    ASSERT_NE(h.Engine().FindPath("Load"), nullptr);
-    h.Steps(1);
     EXPECT_EQ(h.Engine().FindPath("Load"), nullptr);
+    EXPECT_TRUE(h.Engine().log.Contains("no scene named \"Game16\""));
     h.Click("Lang1");
     EXPECT_EQ(Estaticos3D::IDIOMA, 1);
+}
+
+TEST(ResourceTemplatesTest, PlayForAWorldProfileWithNoTutorialLeavesTheMenuPressable) {
+    Harness h;
+    h.Load("Main");
+    h.Click("Nome");
+    h.Type("Maria");
+    h.Click("Play");  // world mode: its first scene is not built yet
+    EXPECT_EQ(h.TopScene(), "Main");
+    EXPECT_EQ(Estaticos3D::COM3D, "S");
+    h.Click("With3D");
+    EXPECT_EQ(Estaticos3D::COM3D, "N");
 }
 
 TEST(ResourceTemplatesTest, ALoadingOverlayGoesWithTheSceneItCovers) {
