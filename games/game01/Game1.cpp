@@ -8,8 +8,12 @@
 #include "state/Estaticos3D.hpp"
 
 namespace {
-/// Quick enough that the whole board has turned well inside the pause that follows.
-constexpr float kTurnStagger = 0.03f;
+/// The cards turn one after another, this far apart.
+constexpr float kTurnStagger = 0.025f;
+/// The board starts turning this long before its new side is needed: the last card's turn reaches its
+/// half (where the side changes) after 13 staggers and half a turn of 0.3 s, 0.475 s. So every face shows
+/// when presses start to count, and every card shows its back before the next round's shuffle moves it.
+constexpr float kTurnLead = 0.5f;
 
 Game1Card* CardView(const engine::Ref<engine::SceneObject>& card) {
     return card ? card->GetComponent<Game1Card>() : nullptr;
@@ -43,8 +47,8 @@ engine::Routine Game1::IniciaRodada() {
     for (std::size_t i = 0; i < Cards.size(); ++i) {
         if (!Cards[i]) continue;
         if (auto* button = Cards[i]->GetComponent<engine::Button>()) button->interactable = true;
-        if (auto* card = CardView(Cards[i])) card->ShowBack(verso, kTurnStagger * static_cast<float>(i));
     }
+    TurnBoard(false);  // the backs already show (the last judgement turned them): this clears the marks
     for (const auto& label : textosPainel)
         if (label) label->SetActive(true);
     Randomizar::randomizaGO(Cards);
@@ -57,13 +61,25 @@ engine::Routine Game1::IniciaRodada() {
             if (auto* label = Etiqueta(textosPainel[i])) label->text = info.palavra[i];
         co_await engine::Wait{1.5};
     }
-    co_await engine::Wait{1};
+    co_await engine::Wait{1 - kTurnLead};
+    TurnBoard(true);
+    co_await engine::Wait{kTurnLead};
 
     podeClicar = true;
     for (const auto& label : textosPainel)
         if (label) label->SetActive(false);
-    for (std::size_t i = 0; i < Cards.size() && i < figuras.size(); ++i)
-        if (auto* card = CardView(Cards[i])) card->ShowFace(figuras[i], kTurnStagger * static_cast<float>(i));
+}
+
+void Game1::TurnBoard(bool faces) {
+    for (std::size_t i = 0; i < Cards.size(); ++i) {
+        auto* card = CardView(Cards[i]);
+        if (!card) continue;
+        const float delay = kTurnStagger * static_cast<float>(i);
+        if (faces && i < figuras.size())
+            card->ShowFace(figuras[i], delay);
+        else if (!faces)
+            card->ShowBack(verso, delay);
+    }
 }
 
 void Game1::chamaClicaChecaCard(engine::SceneObject& botao) {
@@ -80,7 +96,13 @@ engine::Routine Game1::ClicaChecaCard(engine::Ref<engine::SceneObject> botao) {
         if (auto* button = botao->GetComponent<engine::Button>()) button->interactable = false;
         if (auto* card = CardView(botao)) card->MarkRight();
         if (orelha) orelha->PlayOneShot(info.audioRodada[esperada]);
-        co_await engine::Wait{1.5};
+        if (esperada + 1 < info.palavra.size()) {
+            co_await engine::Wait{1.5};
+        } else {
+            co_await engine::Wait{1.5 - kTurnLead};
+            TurnBoard(false);
+            co_await engine::Wait{kTurnLead};
+        }
         ++contaClick;
         if (static_cast<std::size_t>(contaClick) < info.palavra.size()) {
             podeClicar = true;
@@ -96,7 +118,9 @@ engine::Routine Game1::ClicaChecaCard(engine::Ref<engine::SceneObject> botao) {
         ++erros;
         if (auto* card = CardView(botao)) card->MarkWrong();
         if (orelha && CertoErradoAudios.size() > 1) orelha->PlayOneShot(CertoErradoAudios[1]);
-        co_await engine::Wait{1};
+        co_await engine::Wait{1 - kTurnLead};
+        TurnBoard(false);
+        co_await engine::Wait{kTurnLead};
         if (erros >= kVidas || rodada >= kRodadas - 1) {
             FinalizaJogo();
             co_return;

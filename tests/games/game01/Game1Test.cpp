@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/audio/Mixer.hpp"
 #include "games/game01/Game1.hpp"
+#include "games/game01/Game1Card.hpp"
 #include "games/game01/Game1Placar.hpp"
 #include "state/Estaticos3D.hpp"
 #include "tests/support/Harness.hpp"
@@ -155,6 +157,43 @@ TEST_F(Game1Test, EachWordIsSaidAndShownInTurnThenTheFacesTurnUp) {
         EXPECT_FLOAT_EQ(card.transform.localScale.x, 1);
     }
     EXPECT_EQ(h.Get("Vez").GetComponent<engine::Picture>()->emoji, Game1Placar::kClicar);
+}
+
+TEST_F(Game1Test, PressesCountOnlyOnceEveryFaceShowsAndNoShuffleShowsAFace) {
+    const auto side = [&](int i) { return h.Get("Card" + std::to_string(i)).GetComponent<Game1Card>()->figura->emoji; };
+    int shuffles = 0, countedSteps = 0;
+    bool counted = false;
+    const auto watch = [&](double seconds) {
+        for (int step = 0; step < static_cast<int>(seconds / Harness::kFrame + 0.5); ++step) {
+            const auto before = Places();
+            h.Steps(1);
+            if (h.TopScene() != "Game1") return;
+            if (Places() != before) {
+                ++shuffles;
+                for (int i = 0; i < Game1::kCards; ++i) EXPECT_EQ(side(i), Jogo().verso) << "card " << i;
+            }
+            // From the first step presses count to the first press, every card shows its face.
+            if (Jogo().PodeClicar() && !std::exchange(counted, true)) {
+                ++countedSteps;
+                for (int i = 0; i < Game1::kCards; ++i) EXPECT_EQ(side(i), Jogo().figuras[i]) << "card " << i;
+            }
+        }
+    };
+    h.Click("Start");
+    for (int r = 0; r < 3; ++r) {
+        counted = false;
+        watch(Presentation());
+        ASSERT_TRUE(Jogo().PodeClicar());
+        const auto words = Words();
+        h.Click(r == 1 ? WrongCard() : CardOf(words[0]));
+        watch(r == 1 ? 1.0 : 1.5);
+        for (std::size_t k = 1; r != 1 && k < words.size(); ++k) {
+            h.Click(CardOf(words[k]));
+            watch(1.5);
+        }
+    }
+    EXPECT_EQ(shuffles, 3);
+    EXPECT_EQ(countedSteps, 3);
 }
 
 TEST_F(Game1Test, PressesWhileWordsAreSaidOrAPressIsJudgedAreIgnored) {
