@@ -17,6 +17,8 @@ inline constexpr Color kInkSoft{0.36f, 0.42f, 0.52f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kCard{0.98f, 0.99f, 1, 1};
 inline constexpr Color kShade{0.05f, 0.08f, 0.16f, 0.55f};
+/// Text that says why something cannot be done yet: warm, readable, not alarming.
+inline constexpr Color kDangerInk{0.78f, 0.20f, 0.28f, 1};
 
 struct ButtonColors {
     Color top;

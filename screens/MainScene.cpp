@@ -67,11 +67,13 @@ void BuildMainScene(engine::Scene& scene) {
     nome.placeholder->Object().name = "PraceNome";
     menu.Nome = &nome;
     menu.PraceNome = nome.placeholder;
-    auto& play = Widgets::MakeButton(card, "Play", LayoutRect::At({0.5f, 1}, {0, -320}, {900, 160}), "Play", Look::kPrimary,
+    menu.Aviso = &Widgets::Label(card, "Aviso", LayoutRect::At({0.5f, 1}, {0, -236}, {900, 60}), "", Look::kSmall,
+                                 Look::kDangerInk);
+    auto& play = Widgets::MakeButton(card, "Play", LayoutRect::At({0.5f, 1}, {0, -346}, {900, 160}), "Play", Look::kPrimary,
                                      Look::kButton, "▶️");
-    auto& del = Widgets::MakeButton(card, "Delete", LayoutRect::At({0.5f, 1}, {-232, -510}, {436, 140}), "Delete ",
+    auto& del = Widgets::MakeButton(card, "Delete", LayoutRect::At({0.5f, 1}, {-232, -516}, {436, 140}), "Delete ",
                                     Look::kDanger, Look::kBody, "🗑️");
-    auto& with3d = Widgets::MakeButton(card, "With3D", LayoutRect::At({0.5f, 1}, {232, -510}, {436, 140}), "",
+    auto& with3d = Widgets::MakeButton(card, "With3D", LayoutRect::At({0.5f, 1}, {232, -516}, {436, 140}), "",
                                        Look::kCalm, Look::kSmall);
     with3d.Object().FindChild("Label")->name = "com3d";
     Widgets::Emoji(card, "Modo", LayoutRect::At({0.5f, 0}, {0, 90}, {120, 120}), "🛼");

@@ -37,7 +37,10 @@ void PointerDispatcher::Dispatch(const std::vector<PointerEvent>& pointer, const
         switch (key.kind) {
             case KeyEvent::Kind::Text: input->Type(key.text); break;
             case KeyEvent::Kind::Backspace: input->Backspace(); break;
-            case KeyEvent::Kind::Enter: Focus(nullptr); break;
+            case KeyEvent::Kind::Enter:
+                Focus(nullptr);
+                input->Submit();
+                break;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/TextInput.hpp"
 
+#include "engine/ui/Unicode.hpp"
+
 namespace engine {
 
 std::u32string DecodeUtf8(const std::string& utf8) {
@@ -48,13 +50,12 @@ std::string EncodeUtf8(const std::u32string& text) {
 }
 
 void TextInput::Type(const std::string& utf8) {
-    std::u32string current = DecodeUtf8(text);
-    for (char32_t code : DecodeUtf8(utf8)) {
-        if (maxLength != 0 && current.size() >= maxLength) break;
-        if (accepts && !accepts(code)) continue;
-        current.push_back(code);
-    }
-    text = EncodeUtf8(current);
+    std::u32string typed = DecodeUtf8(text);
+    for (char32_t code : DecodeUtf8(utf8))
+        if (!accepts || accepts(code, typed.empty() ? 0 : typed.back())) typed.push_back(code);
+    std::u32string composed = DecodeUtf8(Unicode::Composed(EncodeUtf8(typed)));
+    if (maxLength != 0 && composed.size() > maxLength) composed.resize(maxLength);
+    text = EncodeUtf8(composed);
 }
 
 void TextInput::Backspace() {

@@ -4,23 +4,29 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/SceneEvent.hpp"
 
 namespace engine {
 
 /// A one-line text field. Typed text is appended one character (code point) at a time: a character
-/// that `accepts` refuses, or one past `maxLength` characters (0 = no limit), is dropped. It shows
-/// `text` in `textLabel`, and `placeholder` while the text is empty. A click focuses it.
+/// that `accepts` refuses (it is also told the character before it, 0 at the start), or one past
+/// `maxLength` characters (0 = no limit), is dropped. The text is kept in composed form (NFC), so an
+/// accent typed after its letter joins it, and characters are counted composed. It shows `text` in
+/// `textLabel`, and `placeholder` while the text is empty. A click focuses it; Enter runs `onSubmit`.
 class TextInput : public ComponentOf<TextInput> {
 public:
     std::string text;
     Ref<TextLabel> textLabel;
     Ref<TextLabel> placeholder;
     std::size_t maxLength = 0;
-    std::function<bool(char32_t)> accepts;
+    std::function<bool(char32_t letter, char32_t before)> accepts;
+    SceneEvent onSubmit;
     bool focused = false;
 
     /// Appends the characters of `utf8` that are accepted.
     void Type(const std::string& utf8);
+    /// Enter: runs onSubmit.
+    void Submit() { onSubmit.Invoke(Object()); }
     void Backspace();
     /// Number of characters (code points) in `text`.
     std::size_t Length() const;

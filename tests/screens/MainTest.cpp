@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/audio/Mixer.hpp"
 #include "engine/ui/TextInput.hpp"
 #include "state/Estaticos3D.hpp"
 #include "tests/support/Harness.hpp"
@@ -325,5 +326,70 @@ INSTANTIATE_TEST_SUITE_P(
                       OddNameCase{"  Ana Maria  ", "  Ana Maria  ", "Ana Maria"},
                       OddNameCase{"Joël Ñúñez", "Joël Ñúñez", "Joël Ñúñez"},
                       OddNameCase{"Ana😀-_.7", "Ana-_.7", "Ana-_.7"}));
+
+}  // namespace
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherAlphabets, MainOddNameTest,
+    ::testing::Values(OddNameCase{"Наташа", "Наташа", "Наташа"}, OddNameCase{"Ελένη Π.", "Ελένη Π.", "Ελένη Π."},
+                      // An accent typed after its letter joins it, also when the field counts its 20.
+                      OddNameCase{"Jose\u0301 Lui\u0301s", "José Luís", "José Luís"},
+                      OddNameCase{Times(20, "e\u0301"), Times(20, "é"), Times(20, "é")},
+                      OddNameCase{"\u0301Ana\tBe\x01la\u200B", "AnaBela", "AnaBela"}));
+
+TEST_F(MainTest, ANewNameMayNotBeginWithTheCharacterKeyPrefixButAStoredOneStillPlays) {
+    // "Sexo_Ana"'s best score of Game 1 would be "Sexo_Ana_Game_1", the character key of "Ana_Game_1".
+    Open("|Ana_Game_1#N");
+    TypeName("Sexo_Ana");
+    EXPECT_FALSE(h.Interactable("Play"));
+    EXPECT_EQ(h.Text("Aviso"), "A name cannot begin with \"Sexo_\"");
+    h.Click("Lang1");
+    EXPECT_EQ(h.Text("Aviso"), "O nome não pode começar com \"Sexo_\"");
+    h.Click("Play");
+    EXPECT_EQ(Saves(), "|Ana_Game_1#N");
+
+    h.Store().SetString("Saves", "|Sexo_Bia#N");
+    h.Get("Nome").GetComponent<engine::TextInput>()->text = "Sexo_Bia";
+    h.Steps(1);
+    EXPECT_TRUE(h.Interactable("Play"));
+    EXPECT_TRUE(h.Interactable("Delete"));
+    EXPECT_EQ(h.Text("Aviso"), "");
+    h.Click("With3D");
+    h.Click("Play");
+    EXPECT_EQ(h.TopScene(), "Games");
+    EXPECT_EQ(Estaticos3D::Logado, "Sexo_Bia");
+}
+
+TEST_F(MainTest, ANameTooShortSaysWhyUnderTheField) {
+    Open(std::nullopt);
+    EXPECT_EQ(h.Text("Aviso"), "");
+    TypeName("Ana");
+    EXPECT_EQ(h.Text("Aviso"), "Type at least 5 letters");
+    h.Click("Lang2");
+    EXPECT_EQ(h.Text("Aviso"), "Escribe al menos 5 letras");
+    TypeName("lia");
+    EXPECT_EQ(h.Text("Aviso"), "");
+}
+
+TEST_F(MainTest, EnterInTheFieldPressesPlayWhenPlayCanBePressed) {
+    Open(std::nullopt);
+    h.Click("With3D");
+    TypeName("Mari");
+    const auto enter = [&] {
+        h.Engine().PostKey({engine::KeyEvent::Kind::Enter, ""});
+        h.Steps(1);
+    };
+    enter();
+    EXPECT_EQ(h.TopScene(), "Main");
+    EXPECT_EQ(Saves(), "");
+    h.Click("Nome");
+    h.Type("a");
+    enter();
+    EXPECT_EQ(h.TopScene(), "Games");
+    EXPECT_EQ(Saves(), "|Maria#N");
+    EXPECT_EQ(h.Mixer().played.back(), "fx:click");
+}
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(PointerDispatcherTest, MovingPastTheThresholdDragsInsteadOfClicking) {
 TEST(TextInputTest, AcceptsOnlyWhatItsFilterAllowsCountingCharactersNotBytes) {
     TextInput input;
     input.maxLength = 4;
-    input.accepts = [](char32_t c) { return c != U'#'; };
+    input.accepts = [](char32_t c, char32_t) { return c != U'#'; };
     input.Type("é#çã!");
     EXPECT_EQ(input.text, "éçã!");
     EXPECT_EQ(input.Length(), 4u);
