@@ -6,6 +6,7 @@
 #include "engine/ui/PointerDispatcher.hpp"
 #include "frame/ajustaCanvas.hpp"
 #include "frame/escalaParaTela.hpp"
+#include "state/Estaticos3D.hpp"
 
 namespace Widgets {
 
@@ -112,12 +113,32 @@ engine::Button& MakeButton(SceneObject& parent, const std::string& name, const L
     return button;
 }
 
+namespace {
+/// Paints a language button sunny while its language is the one chosen, and light otherwise.
+class LanguageMark : public engine::ComponentOf<LanguageMark> {
+public:
+    int idioma = 0;
+    void OnEnable() override { Paint(); }
+    void Step(float) override { Paint(); }
+
+private:
+    void Paint() {
+        const Look::ButtonColors& colors = Estaticos3D::IDIOMA == idioma ? Look::kSunny : Look::kLight;
+        if (auto* picture = Object().GetComponent<engine::Picture>()) {
+            picture->color = colors.top;
+            picture->colorBottom = colors.bottom;
+        }
+    }
+};
+}  // namespace
+
 void LanguageButtons(SceneObject& canvas, const std::function<void(int)>& pick) {
     static const char* const kCodes[] = {"EN", "PT", "ES"};
     for (int i = 0; i < 3; ++i) {
         auto& button = MakeButton(canvas, "Lang" + std::to_string(i),
                                   LayoutRect::At({1, 1}, {-720.0f + i * 170.0f, -130}, {150, 130}), kCodes[i], Look::kSunny,
                                   Look::kBody);
+        button.Object().AddComponent<LanguageMark>().idioma = i;
         button.onClick.Add([pick, i](SceneObject&) { pick(i); });
     }
 }

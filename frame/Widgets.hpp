@@ -50,7 +50,7 @@ void Bind(engine::Button& button, engine::Ref<T> target, void (T::*operation)())
 }
 
 /// The three language buttons "Lang0" (EN), "Lang1" (PT), "Lang2" (ES) at the top right; a press calls
-/// `pick` with 0, 1 or 2.
+/// `pick` with 0, 1 or 2. The button of the interface language is sunny, the others light.
 void LanguageButtons(SceneObject& canvas, const std::function<void(int)>& pick);
 /// A text field with children "Text" and "Placeholder" (text labels).
 engine::TextInput& Input(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& placeholder);

@@ -21,6 +21,8 @@ constexpr float kTileDelay = 0.03f;
 
 void BuildGamesScene(engine::Scene& scene) {
     SceneObject& canvas = MenuCanvas(scene);
+    // The score board's button takes the sun's corner; the sun shines whole between it and the name.
+    canvas.FindChild("Sol")->rect = LayoutRect::At({1, 1}, {-410, -135}, {170, 170});
     SceneObject& controle = scene.Create("Menu");
     Games& games = controle.AddComponent<Games>();
     const engine::Ref<Games> ref(&games);

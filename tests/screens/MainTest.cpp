@@ -4,6 +4,7 @@
 
 #include "engine/audio/Mixer.hpp"
 #include "engine/ui/TextInput.hpp"
+#include "frame/Look.hpp"
 #include "state/Estaticos3D.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -171,6 +172,10 @@ TEST_P(MainLanguageTest, TheLanguageButtonsRewriteEveryText) {
     EXPECT_EQ(h.Text("Delete"), c.del);
     EXPECT_EQ(h.Text("Quit"), c.quit);
     EXPECT_EQ(h.Text("com3d"), c.com3d);
+    for (int i = 0; i < 3; ++i)  // the chosen language's button stands out
+        EXPECT_EQ(h.Get("Lang" + std::to_string(i)).GetComponent<engine::Picture>()->color,
+                  i == c.idioma ? Look::kSunny.top : Look::kLight.top)
+            << i;
 
     h.Click("3D_1");
     h.Click("Delete");
