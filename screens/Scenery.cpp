@@ -18,9 +18,9 @@ void BeachScenery(engine::SceneObject& canvas) {
     band("Mar", 330, Look::kSea, Look::kSeaDeep);
     band("Areia", 190, Look::kSand, Look::kSandDeep);
     Widgets::Emoji(canvas, "Sol", LayoutRect::At({1, 1}, {-150, -150}, {210, 210}), "☀️");
-    Widgets::Emoji(canvas, "Palmeira", LayoutRect::At({0, 0}, {100, 300}, {300, 300}), "🌴");
+    Widgets::Emoji(canvas, "Palmeira", LayoutRect::At({0, 0}, {125, 92}, {170, 170}), "🌴");
     Widgets::Emoji(canvas, "Concha", LayoutRect::At({1, 0}, {-170, 90}, {110, 110}), "🐚");
-    Widgets::Emoji(canvas, "Guarda-sol", LayoutRect::At({1, 0}, {-380, 190}, {200, 200}), "⛱️");
+    Widgets::Emoji(canvas, "Guarda-sol", LayoutRect::At({1, 0}, {-340, 95}, {170, 170}), "⛱️");
 }
 
 engine::SceneObject& MenuCanvas(engine::Scene& scene) {
