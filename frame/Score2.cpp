@@ -22,8 +22,20 @@ void Score2::OnCreate() {
         store.SetInt(moneyKey, store.GetInt(moneyKey) + kReward);
     }
     const auto& clips = passed ? AudiosCorretos : AudiosErros;
-    if (clips.empty() || !Orelha) return;
-    Orelha->clip = clips[static_cast<std::size_t>(engine.random.Range(0, static_cast<int>(clips.size())))];
+    if (!Orelha) return;
+    const engine::SoundClip frase =
+        clips.empty() ? engine::SoundClip{}
+                      : clips[static_cast<std::size_t>(engine.random.Range(0, static_cast<int>(clips.size())))];
+    StartRoutine(Anuncia(passed ? AudioGanhou : AudioPerdeu, frase));
+}
+
+engine::Routine Score2::Anuncia(engine::SoundClip vinheta, engine::SoundClip frase) {
+    if (!vinheta.Empty()) {
+        Orelha->PlayOneShot(vinheta);
+        co_await engine::WaitClip(vinheta);
+    }
+    if (frase.Empty() || !Orelha) co_return;
+    Orelha->clip = frase;
     Orelha->Play();
 }
 

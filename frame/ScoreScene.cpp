@@ -52,6 +52,8 @@ void BuildScoreScene(engine::Scene& scene) {
     score2.Orelha = &orelha;
     score2.AudiosCorretos = Clips(content.Strings("AudiosCorretos"));
     score2.AudiosErros = Clips(content.Strings("AudiosErros"));
+    score2.AudioGanhou = engine.Clips().Get("fx:pass");
+    score2.AudioPerdeu = engine.Clips().Get("fx:fail");
 
     SceneObject& card = Widgets::Panel(canvas, "Score", LayoutRect::At({0.5f, 0.5f}, {0, 20}, {1500, 820})).Object();
     Motion::PopIn(card, 0, 0.35f, 0.8f);

@@ -37,6 +37,13 @@ const std::array<std::string, 16> Titulo::Titulos = {
 void Titulo::OnCreate() {
     GetEngine().GetMixer().SetPaused(false);
     Mostra();
+    Ouvir();
+}
+
+void Titulo::Ouvir() {
+    if (!Orelha || Instrucao.Empty()) return;
+    Orelha->clip = Instrucao;
+    Orelha->Play();
 }
 
 void Titulo::Mostra() {

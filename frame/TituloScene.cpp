@@ -1,3 +1,8 @@
+#include <cstdio>
+
+#include "engine/audio/ClipLibrary.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/resource/ContentFile.hpp"
 #include "frame/FrameScenes.hpp"
 #include "frame/GameArt.hpp"
 #include "frame/Motion.hpp"
@@ -8,10 +13,33 @@
 using engine::LayoutRect;
 using engine::SceneObject;
 
+namespace {
+
+/// The spoken instruction of game `game`: its content file's "audioInstrucao", or no clip while the
+/// game has no content file or the file has no such line.
+engine::SoundClip SpokenInstruction(int game) {
+    static constexpr const char* kField = "audioInstrucao";
+    auto& engine = engine::Engine::Get();
+    char path[32];
+    std::snprintf(path, sizeof path, "content/game%02d.json", game);
+    if (game < 1 || !engine.GetResources().Exists(path)) return {};
+    try {
+        const auto file = engine::ContentFile::Load(engine.GetResources(), path);
+        if (file.Has(kField)) return engine.Clips().Get(file.String(kField));
+    } catch (const engine::ContentError& error) {
+        engine.log.Warning(error.what());  // the screen still shows the written instructions
+    }
+    return {};
+}
+
+}  // namespace
+
 void BuildTituloScene(engine::Scene& scene) {
     SceneObject& canvas = Widgets::SkyScreen(scene);
     SceneObject& controle = scene.Create("Controle");
     Titulo& titulo = controle.AddComponent<Titulo>();
+    titulo.Orelha = &controle.AddComponent<engine::AudioPlayer>();
+    titulo.Instrucao = SpokenInstruction(Estaticos3D::GameAtual);
     const engine::Ref<Titulo> ref(&titulo);
 
     auto& figura = Widgets::Emoji(canvas, "Figura", LayoutRect::At({0.5f, 1}, {0, -170}, {240, 240}),
@@ -22,6 +50,12 @@ void BuildTituloScene(engine::Scene& scene) {
     Motion::SlideIn(card, {0, -60});
     titulo.Info = &Widgets::Label(card, "Info", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-120, -80}}, "",
                                   Look::kBody, Look::kInk);
+
+    // Sits on the card's top edge, clear of the text, and comes in with the card.
+    auto& ouvir = Widgets::MakeButton(card, "Ouvir", LayoutRect::At({0, 1}, {120, 40}, {150, 150}), "", Look::kSunny,
+                                      Look::kButton, "🔊");
+    Widgets::Bind(ouvir, ref, &Titulo::Ouvir);
+    ouvir.Object().SetActive(!titulo.Instrucao.Empty());
 
     Widgets::LanguageButtons(canvas, [ref](int idioma) {
         if (ref) ref->TrocaIdioma(idioma);

@@ -33,7 +33,7 @@ struct SdlMixer::Chunks {
     std::set<std::string> unreadable;
 };
 
-SdlMixer::SdlMixer(Log& log) : log_(log), chunks_(std::make_unique<Chunks>()) {}
+SdlMixer::SdlMixer(Log& log) : log_(log), chunks_(std::make_unique<Chunks>()), onChannel_(kChannels) {}
 
 std::unique_ptr<Mixer> SdlMixer::Open(Log& log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -57,33 +57,52 @@ SdlMixer::~SdlMixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlMixer::Play(const SoundClip& clip) {
-    if (clip.file.empty() || chunks_->unreadable.count(clip.file)) return -1;
-    Mix_Chunk* chunk = nullptr;
-    if (ChunkPtr* found = chunks_->loaded.Find(clip.file)) {
-        chunk = found->get();
-    } else {
-        ChunkPtr loaded{Mix_LoadWAV(clip.file.c_str())};
-        if (!loaded) {
-            chunks_->unreadable.insert(clip.file);
-            log_.Warning("cannot play " + clip.file + " (" + Mix_GetError() + ")");
-            return -1;
-        }
-        const std::size_t bytes = loaded->alen;
-        chunk = chunks_->loaded.Insert(clip.file, std::move(loaded), bytes).get();
-        chunks_->loaded.Trim([chunk](const ChunkPtr& kept) { return kept.get() == chunk || Playing(kept.get()); });
+Mix_Chunk* SdlMixer::Chunk(const SoundClip& clip) {
+    if (clip.file.empty() || chunks_->unreadable.count(clip.file)) return nullptr;
+    if (ChunkPtr* found = chunks_->loaded.Find(clip.file)) return found->get();
+    ChunkPtr loaded{Mix_LoadWAV(clip.file.c_str())};
+    if (!loaded) {
+        chunks_->unreadable.insert(clip.file);
+        log_.Warning("cannot play " + clip.file + " (" + Mix_GetError() + ")");
+        return nullptr;
     }
+    const std::size_t bytes = loaded->alen;
+    Mix_Chunk* chunk = chunks_->loaded.Insert(clip.file, std::move(loaded), bytes).get();
+    chunks_->loaded.Trim([chunk](const ChunkPtr& kept) { return kept.get() == chunk || Playing(kept.get()); });
+    return chunk;
+}
+
+PlayHandle SdlMixer::Play(const SoundClip& clip) {
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return {};
+    // Copies merge by how they sound, so by the device's clock, not the game's.
+    const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
+    const PlayHandle joined = copies_.Joins(clip.file, now, [this](PlayHandle play) { return ChannelOf(play) >= 0; });
+    if (joined.Valid()) return joined;
     const int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel < 0) {
         log_.Warning("no free sound channel for " + clip.id);
-        return -1;
+        return {};
     }
     if (paused_) Mix_Pause(channel);
-    return channel;
+    const PlayHandle play{++lastSerial_};
+    onChannel_[static_cast<std::size_t>(channel)] = play;
+    copies_.Started(clip.file, play, now);
+    return play;
 }
 
-void SdlMixer::Stop(int channel) {
-    if (channel >= 0 && channel < kChannels) Mix_HaltChannel(channel);
+int SdlMixer::ChannelOf(PlayHandle play) const {
+    if (!play.Valid()) return -1;
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (onChannel_[static_cast<std::size_t>(channel)] == play) return Mix_Playing(channel) ? channel : -1;
+    return -1;
+}
+
+// A channel is handed to a new play only by Play, on this thread, so the channel found here cannot
+// change hands before it is halted.
+void SdlMixer::Stop(PlayHandle play) {
+    const int channel = ChannelOf(play);
+    if (channel >= 0) Mix_HaltChannel(channel);
 }
 
 void SdlMixer::SetPaused(bool paused) {

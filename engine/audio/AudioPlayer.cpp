@@ -7,7 +7,7 @@ namespace engine {
 void AudioPlayer::Play() {
     Stop();
     if (clip.Empty()) return;
-    channel_ = GetEngine().GetMixer().Play(clip);
+    play_ = GetEngine().GetMixer().Play(clip);
     endsAt_ = GetEngine().clock.time + clip.length;
 }
 
@@ -16,8 +16,8 @@ void AudioPlayer::PlayOneShot(const SoundClip& oneShot) {
 }
 
 void AudioPlayer::Stop() {
-    if (channel_ >= 0) GetEngine().GetMixer().Stop(channel_);
-    channel_ = -1;
+    if (play_.Valid()) GetEngine().GetMixer().Stop(play_);
+    play_ = {};
     endsAt_ = 0;
 }
 

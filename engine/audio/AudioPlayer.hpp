@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/audio/Mixer.hpp"
 #include "engine/audio/SoundClip.hpp"
 #include "engine/core/Component.hpp"
 
@@ -6,7 +7,8 @@ namespace engine {
 
 /// Plays clips for its object. `Play` plays `clip` (stopping what this player's own clip was doing);
 /// `PlayOneShot` overlays another clip without touching the player's own. Playing lasts the clip's
-/// length in game time, whether or not a sound device exists.
+/// length in game time, whether or not a sound device exists. Stopping, and disabling the player,
+/// stop only the player's own play, never a newer sound that took its channel.
 class AudioPlayer : public ComponentOf<AudioPlayer> {
 public:
     SoundClip clip;
@@ -19,7 +21,7 @@ public:
     void OnDisable() override { Stop(); }
 
 private:
-    int channel_ = -1;
+    PlayHandle play_;
     double endsAt_ = 0;
 };
 

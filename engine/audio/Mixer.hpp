@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -6,14 +7,27 @@
 
 namespace engine {
 
-/// The sound device as the engine sees it. Channels are small integers handed out by `Play`; a
-/// channel that finished may be handed out again. Implementations: the SDL mixer and a silent one.
+/// One start of a clip, as `Mixer::Play` hands it out. Handles are never reused while the mixer
+/// lives, so a handle names that play only, not the channel it sounded on (channels are handed out
+/// again as soon as they fall silent). The default handle names no play.
+struct PlayHandle {
+    std::uint64_t serial = 0;
+    bool Valid() const { return serial != 0; }
+    bool operator==(const PlayHandle&) const = default;
+};
+
+/// The sound device as the engine sees it. Implementations: the SDL mixer, a silent one and a
+/// recording one for tests.
 class Mixer {
 public:
     virtual ~Mixer() = default;
-    /// Starts `clip` once and returns its channel, or -1 when nothing plays (no device, no file).
-    virtual int Play(const SoundClip& clip) = 0;
-    virtual void Stop(int channel) = 0;
+    /// Starts `clip` once and returns its play, or no play when nothing sounds (no device, no file).
+    /// A mixer may fold a start into a copy of the same clip that is already sounding and return that
+    /// copy's play instead.
+    virtual PlayHandle Play(const SoundClip& clip) = 0;
+    /// Stops `play` while it still sounds; a play that has finished (or no play) stops nothing, even
+    /// when a newer sound now uses the channel it had.
+    virtual void Stop(PlayHandle play) = 0;
     /// The global pause: every channel holds while it is set.
     virtual void SetPaused(bool paused) = 0;
     virtual bool Paused() const = 0;
@@ -22,8 +36,8 @@ public:
 /// Plays nothing; used headless, when there is no audio device and with --mute.
 class SilentMixer final : public Mixer {
 public:
-    int Play(const SoundClip&) override { return -1; }
-    void Stop(int) override {}
+    PlayHandle Play(const SoundClip&) override { return {}; }
+    void Stop(PlayHandle) override {}
     void SetPaused(bool paused) override { paused_ = paused; }
     bool Paused() const override { return paused_; }
 
@@ -31,18 +45,14 @@ private:
     bool paused_ = false;
 };
 
-}  // namespace engine
-
-namespace engine {
-
 /// Plays nothing but remembers what was asked to play, in order; for tests.
 class RecordingMixer final : public Mixer {
 public:
-    int Play(const SoundClip& clip) override {
+    PlayHandle Play(const SoundClip& clip) override {
         played.push_back(clip.id);
-        return static_cast<int>(played.size());
+        return {played.size()};
     }
-    void Stop(int) override {}
+    void Stop(PlayHandle) override {}
     void SetPaused(bool paused) override { paused_ = paused; }
     bool Paused() const override { return paused_; }
     std::vector<std::string> played;

@@ -165,6 +165,7 @@ void ScoreRule(const ContentFile& file) {
 }
 
 void Game01Rule(const ContentFile& file) {
+    Text(file, "audioInstrucao");
     for (const auto& round : Records(file, "rounds", AtLeast(8))) {
         const auto words = Texts(round, "palavra", Between(2, 5), "word");
         Texts(round, "audioRodada", Exactly(words.size()), "line");

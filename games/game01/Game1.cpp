@@ -95,6 +95,7 @@ engine::Routine Game1::ClicaChecaCard(engine::Ref<engine::SceneObject> botao) {
     if (label && label->text == info.palavra[esperada]) {
         if (auto* button = botao->GetComponent<engine::Button>()) button->interactable = false;
         if (auto* card = CardView(botao)) card->MarkRight();
+        if (orelha && !CertoErradoAudios.empty()) orelha->PlayOneShot(CertoErradoAudios[0]);
         if (orelha) orelha->PlayOneShot(info.audioRodada[esperada]);
         if (esperada + 1 < info.palavra.size()) {
             co_await engine::Wait{1.5};

@@ -29,11 +29,17 @@ public:
         Estaticos3D::Logado = "Maria";
         Estaticos3D::GameAtual = 4;
     }
+    /// Opens the screen and lets its jingle and the start of its line play.
     void Open(int pontos) {
+        OpenOnly(pontos);
+        h_.Run(kJingleAndLine);
+    }
+    void OpenOnly(int pontos) {
         Estaticos3D::PONTOS = pontos;
         h_.Mixer().played.clear();
         h_.Load("Score");
     }
+    static constexpr double kJingleAndLine = 1.5;
     Score2& Screen() const { return *h_.Get("Controle").GetComponent<Score2>(); }
     /// The result clips that played, of either list.
     std::vector<std::string> ResultClips() const {
@@ -95,6 +101,19 @@ TEST_P(Score2Test, PlaysOneClipOfTheRightList) {
     ASSERT_EQ(played.size(), 1u);
     const auto& list = Passed() ? screen.Screen().AudiosCorretos : screen.Screen().AudiosErros;
     EXPECT_TRUE(Ids(list).count(played[0])) << played[0];
+}
+
+TEST_P(Score2Test, PlaysThePassOrFailJingleAndTheLineWhenItIsOver) {
+    const std::string jingle = Passed() ? "fx:pass" : "fx:fail";
+    screen.OpenOnly(GetParam().pontos);
+    EXPECT_EQ(h.Mixer().played, std::vector<std::string>{jingle});
+    const double length = (Passed() ? screen.Screen().AudioGanhou : screen.Screen().AudioPerdeu).length;
+    ASSERT_GT(length, 0);
+    h.Run(length - Harness::kFrame);
+    EXPECT_EQ(h.Mixer().played, std::vector<std::string>{jingle}) << "the line waits for the jingle";
+    h.Steps(2);
+    ASSERT_EQ(h.Mixer().played.size(), 2u);
+    EXPECT_EQ(screen.ResultClips(), std::vector<std::string>{h.Mixer().played[1]});
 }
 
 TEST_P(Score2Test, ShowsThePhraseBoxForThePoints) {

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <set>
 
+#include "engine/audio/Mixer.hpp"
+#include "engine/resource/ContentFile.hpp"
 #include "frame/Titulo.hpp"
 #include "state/Estaticos3D.hpp"
 #include "tests/support/Harness.hpp"
@@ -53,6 +55,30 @@ TEST(TituloTest, ALanguageButtonSwitchesAtOnceAndHoldsForLaterScreens) {
     EXPECT_EQ(Estaticos3D::IDIOMA, 2);
     h.Load("Main");
     EXPECT_EQ(h.Text("Titulo"), "Elige el nombre");
+}
+
+TEST(TituloTest, SpeaksTheGamesInstructionWhenItOpensAndAgainOnOuvir) {
+    Harness h;
+    Estaticos3D::GameAtual = 1;
+    Estaticos3D::IDIOMA = 1;  // the line is English whatever the interface language
+    const auto content = engine::ContentFile::Load(h.Engine().GetResources(), "content/game01.json");
+    const std::string line = content.String("audioInstrucao");
+    h.Load("Titulo");
+    EXPECT_EQ(h.Mixer().played, std::vector<std::string>{line});
+    h.Run(0.5);
+    h.Click("Ouvir");
+    EXPECT_EQ(h.Mixer().played, (std::vector<std::string>{line, "fx:click", line}));
+}
+
+TEST(TituloTest, AGameWithoutASpokenInstructionIsSilentAndHidesOuvir) {
+    Harness h;
+    Estaticos3D::GameAtual = 5;  // no content file yet
+    const auto before = h.Engine().log.Lines();
+    h.Load("Titulo");
+    h.Run(1);
+    EXPECT_TRUE(h.Mixer().played.empty());
+    EXPECT_FALSE(h.Active("Ouvir"));
+    EXPECT_EQ(h.Engine().log.Lines(), before);
 }
 
 TEST(TituloTest, PlayLoadsTheGameOfTheMenu) {

@@ -21,7 +21,7 @@ json EffectsWithout(const std::string& missing = "") {
 ContentFile Effects() { return ContentFile::Parse(engine::kEffectsFile, EffectsWithout().dump()); }
 
 json Game01(int rounds = 8) {
-    json game = {{"rounds", json::array()}, {"cards", json::array()}};
+    json game = {{"audioInstrucao", "Listen, then tap."}, {"rounds", json::array()}, {"cards", json::array()}};
     for (int i = 0; i < rounds; ++i)
         game["rounds"].push_back({{"palavra", {"red", "blue"}}, {"audioRodada", {"Red.", "Blue."}}});
     for (int i = 0; i < 14; ++i) game["cards"].push_back({{"palavra", "apple"}, {"figura", "🍎"}});
@@ -33,6 +33,12 @@ json Game01(int rounds = 8) {
 json Game01With(const std::string& pointer, json value) {
     json game = Game01();
     game[json::json_pointer(pointer)] = std::move(value);
+    return game;
+}
+
+json Game01Without(const std::string& field) {
+    json game = Game01();
+    game.erase(field);
     return game;
 }
 
@@ -66,6 +72,8 @@ const RuleCase kCases[] = {
      R"(content/game01.json: record 3 of "rounds": field "palavra": expected 2 to 5 words, found 6)"},
     {"LineMissingForAWord", "content/game01.json", Game01With("/rounds/0/audioRodada", {"Red."}),
      R"(content/game01.json: record 1 of "rounds": field "audioRodada": expected exactly 2 lines, found 1)"},
+    {"SpokenInstructionMissing", "content/game01.json", Game01Without("audioInstrucao"),
+     R"(content/game01.json: field "audioInstrucao": is missing)"},
     {"PictureIsNotAnEmoji", "content/game01.json", Game01With("/cards/4/figura", "apple"),
      R"(content/game01.json: record 5 of "cards": field "figura": expected an emoji picture, found "apple")"},
     {"BlankLine", "content/score.json", {{"AudiosCorretos", {"Well done!"}}, {"AudiosErros", {" "}}},
