@@ -22,6 +22,7 @@ void BuildTituloScene(engine::Scene& scene) {
     Motion::SlideIn(card, {0, -60});
     titulo.Info = &Widgets::Label(card, "Info", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-120, -80}}, "",
                                   Look::kBody, Look::kInk);
+    titulo.Info->fit = true;
 
     Widgets::LanguageButtons(canvas, [ref](int idioma) {
         if (ref) ref->TrocaIdioma(idioma);
