@@ -12,6 +12,7 @@
 #include "app/DataFolders.hpp"
 #include "app/SceneTable.hpp"
 #include "app/ScriptRunner.hpp"
+#include "backend/sdl/FontTextMeasurer.hpp"
 #include "backend/sdl/SdlMixer.hpp"
 #include "backend/sdl/SdlPlatform.hpp"
 #include "backend/sdl/SdlVideo.hpp"
@@ -41,7 +42,8 @@ bool Draw(engine::Engine& engine, engine::sdl::SdlVideo& video, engine::DrawList
 }
 
 /// Draws and saves a picture of the screen, and names on stderr every button or text the layout cuts off
-/// at the screen's edge, for people checking how a scene fits a screen shape.
+/// at the screen's edge and every text that overflows its own box, for people checking how a scene fits
+/// a screen shape.
 bool SavePicture(engine::Engine& engine, engine::sdl::SdlVideo& video, const std::string& path, std::string& error) {
     engine::DrawList list;
     Draw(engine, video, list);
@@ -49,6 +51,14 @@ bool SavePicture(engine::Engine& engine, engine::sdl::SdlVideo& video, const std
     for (const engine::SceneObject* object : engine::CutOffAtScreenEdge(engine))
         std::fprintf(stderr, "quellmoor: %s is cut off at the edge of the %dx%d screen\n", object->Path().c_str(), size.x,
                      size.y);
+    for (const engine::TextOverflow& overflow : engine::OverflowingTexts(engine)) {
+        if (overflow.widthNeeded > overflow.widthRoom)
+            std::fprintf(stderr, "quellmoor: %s overflows its box (needs %d px across, room for %d)\n",
+                         overflow.object->Path().c_str(), overflow.widthNeeded, overflow.widthRoom);
+        else
+            std::fprintf(stderr, "quellmoor: %s overflows its box (needs %d lines, room for %d)\n",
+                         overflow.object->Path().c_str(), overflow.linesNeeded, overflow.linesRoom);
+    }
     return video.SavePng(path, error);
 }
 
@@ -184,6 +194,7 @@ int RunApp(const Options& options, const char* argv0) {
         return 1;
     }
     if (!options.mute && !headless) engine.SetMixer(engine::sdl::SdlMixer::Open(engine.log));
+    engine.SetTextMeasurer(engine::sdl::MakeFontTextMeasurer(engine.GetResources().Path("fonts"), engine.log));
     engine.SetPlatform(std::make_unique<engine::sdl::SdlPlatform>(
         *video, engine.log, [&engine, &video = *video, &captureList] { Draw(engine, video, captureList); }));
     engine.persistentFolder = playerFolder;

@@ -50,6 +50,7 @@ void BuildTituloScene(engine::Scene& scene) {
     Motion::SlideIn(card, {0, -60});
     titulo.Info = &Widgets::Label(card, "Info", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-120, -80}}, "",
                                   Look::kBody, Look::kInk);
+    titulo.Info->fit = true;
 
     // Sits on the card's top edge, clear of the text, and comes in with the card.
     auto& ouvir = Widgets::MakeButton(card, "Ouvir", LayoutRect::At({0, 1}, {120, 40}, {150, 150}), "", Look::kSunny,

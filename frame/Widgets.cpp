@@ -109,7 +109,8 @@ engine::Button& MakeButton(SceneObject& parent, const std::string& name, const L
         labelRect.anchoredPosition.x = (side + 28) * 0.5f;
         labelRect.sizeDelta.x = -(side + 28);
     }
-    Label(object, "Label", labelRect, text, fontSize, colors.text, true);
+    // Translations differ in length: a label shrinks, or is cut, rather than spill out of its button.
+    Label(object, "Label", labelRect, text, fontSize, colors.text, true).fit = true;
     return button;
 }
 
@@ -156,6 +157,9 @@ engine::TextInput& Input(SceneObject& parent, const std::string& name, const Lay
     inner.sizeDelta = {-80, 0};
     auto& shown = Label(object, "Text", inner, "", Look::kBody, Look::kInk);
     shown.align = engine::TextAlign::Left;
+    // What is typed shrinks to stay whole in the field (the longest name fits at the floor).
+    shown.fit = true;
+    shown.maxLines = 1;
     auto& hint = Label(object, "Placeholder", inner, placeholder, Look::kBody, Look::kInkSoft);
     hint.align = engine::TextAlign::Left;
     input.textLabel = &shown;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
 
 namespace {
 
@@ -11,6 +12,10 @@ void Scale(engine::SceneObject& object, float factor) {
     if (object.rect) {
         object.rect->anchoredPosition *= factor;
         object.rect->sizeDelta *= factor;
+    }
+    if (auto* label = object.GetComponent<engine::TextLabel>()) {
+        label->fontSize *= factor;
+        label->minFontSize *= factor;
     }
     for (const auto& child : object.Children()) Scale(*child, factor);
 }

@@ -35,8 +35,10 @@ void BuildGamesScene(engine::Scene& scene) {
     Widgets::Bind(score, ref, &Games::ClicouScore);
     Widgets::Panel(canvas, "Jogador", LayoutRect::At({0.5f, 1}, {0, -130}, {900, 140}), Look::kCard, 70);
     Widgets::Emoji(canvas, "Rosto", LayoutRect::At({0.5f, 1}, {-360, -130}, {100, 100}), "🙂");
-    Widgets::Label(canvas, "Nome", LayoutRect::At({0.5f, 1}, {50, -130}, {700, 140}), Estaticos3D::Logado,
-                   Look::kHeading, Look::kInk, true);
+    auto& nome = Widgets::Label(canvas, "Nome", LayoutRect::At({0.5f, 1}, {50, -130}, {700, 140}), Estaticos3D::Logado,
+                                Look::kHeading, Look::kInk, true);
+    nome.fit = true;
+    nome.maxLines = 1;
 
     SceneObject& grid = canvas.CreateChild("Grade");
     const float width = kColumns * kTile.x + (kColumns - 1) * kGap;

@@ -32,7 +32,10 @@ void EntryTemplate(SceneObject& parent) {
     auto* label = entry.FindChild("Label")->GetComponent<engine::TextLabel>();
     label->bold = false;
     label->align = engine::TextAlign::Left;
-    entry.FindChild("Label")->rect = LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-120, 0}};
+    label->fit = true;
+    label->maxLines = 1;
+    // From 100 units in to the left of the mode icon.
+    entry.FindChild("Label")->rect = LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, 0}, {-220, 0}};
     Widgets::Emoji(entry, "Icon", LayoutRect::At({1, 0.5f}, {-70, 0}, {80, 80}), "🙂");
     entry.AddComponent<EntryModeIcon>();
     entry.SetActive(false);

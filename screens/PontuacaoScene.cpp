@@ -32,6 +32,8 @@ void Header(SceneObject& card, Pontuacao& board) {
     Widgets::Emoji(student, "Rosto", LayoutRect::At({0, 0.5f}, {75, 0}, {90, 90}), "🙂");
     board.TxtNome = &Widgets::Label(student, "TxtNome", LayoutRect::At({0.5f, 0.5f}, {50, 0}, {560, 120}), "",
                                     Look::kBody, Look::kSeaDeep, true);
+    board.TxtNome->fit = true;
+    board.TxtNome->maxLines = 1;
 }
 
 /// Tile of game n: its number, its picture, its best score and a star for a pass.

@@ -55,6 +55,7 @@ std::unique_ptr<SceneObject> Prompt() {
     Widgets::Emoji(box, "Icone", LayoutRect::At({0.5f, 1}, {0, -10}, {190, 190}), "🤔");
     auto& question = Widgets::Label(box, "txtPergunta", LayoutRect::At({0.5f, 0.5f}, {0, 40}, {1120, 220}), "",
                                     Look::kHeading, Look::kInk, true);
+    question.fit = true;
     auto& yes = Widgets::MakeButton(box, "Yes", LayoutRect::At({0.5f, 0}, {-290, 130}, {480, 150}), "Yes", Look::kCalm,
                                     Look::kButton, "👍");
     auto& no = Widgets::MakeButton(box, "No", LayoutRect::At({0.5f, 0}, {290, 130}, {480, 150}), "No", Look::kDanger,

@@ -30,7 +30,7 @@ const TextPicture* TextCache::Get(const std::string& text, const TextStyle& styl
     }
     TextStyle laid = style;
     TextMetrics metrics;
-    if (!Layout(text, laid, metrics)) return nullptr;
+    if (!layout_.Lay(text, laid, metrics)) return nullptr;
     Picture picture = canvas_.MakePicture(Render(text, laid, metrics, color));
     const std::size_t cost = picture.Empty() ? 64 : static_cast<std::size_t>(metrics.width) * metrics.height * 4;
     TextPicture& stored = cache_.Insert(Key{text, laid, color}, TextPicture{std::move(picture), metrics}, cost);
@@ -40,36 +40,8 @@ const TextPicture* TextCache::Get(const std::string& text, const TextStyle& styl
 TextMetrics TextCache::Measure(const std::string& text, const TextStyle& style) {
     TextStyle laid = style;
     TextMetrics metrics;
-    Layout(text, laid, metrics);
+    layout_.Lay(text, laid, metrics);
     return metrics;
-}
-
-bool TextCache::Layout(const std::string& text, TextStyle& style, TextMetrics& metrics) {
-    TTF_Font* font = fonts_.Text(style.size, style.bold);
-    if (!font) return false;
-    const MeasureText measure = [this, font](std::string_view piece) {
-        piece_.assign(piece);
-        int width = 0, height = 0;
-        TTF_SizeUTF8(font, piece_.c_str(), &width, &height);
-        return width;
-    };
-    auto widest = [this] {
-        int width = 0;
-        for (const TextLine& line : lines_) width = std::max(width, line.width);
-        return width;
-    };
-    BreakLines(text, 0, measure, lines_);
-    if (style.wrapWidth > 0 && widest() > style.wrapWidth)
-        BreakLines(text, style.wrapWidth, measure, lines_);
-    else
-        style.wrapWidth = 0;
-    metrics.width = widest();
-    metrics.lineCount = static_cast<int>(lines_.size());
-    metrics.lineSkip = TTF_FontLineSkip(font);
-    metrics.lineHeight = TTF_FontHeight(font);
-    metrics.height = (metrics.lineCount - 1) * metrics.lineSkip + metrics.lineHeight;
-    metrics.lastLineWidth = lines_.back().width;
-    return true;
 }
 
 SurfacePtr TextCache::Render(const std::string& text, const TextStyle& style, TextMetrics& metrics, Rgba8 color) {
@@ -79,8 +51,9 @@ SurfacePtr TextCache::Render(const std::string& text, const TextStyle& style, Te
         piece_.assign(text, line.begin, line.end - line.begin);
         return SurfacePtr{TTF_RenderUTF8_Blended(font, piece_.c_str(), ink)};
     };
-    if (lines_.size() == 1) {
-        SurfacePtr surface = renderLine(lines_.front());
+    const std::vector<TextLine>& lines = layout_.Lines();
+    if (lines.size() == 1) {
+        SurfacePtr surface = renderLine(lines.front());
         if (!surface) return {};
         metrics.width = metrics.lastLineWidth = surface->w;
         metrics.height = surface->h;
@@ -89,13 +62,13 @@ SurfacePtr TextCache::Render(const std::string& text, const TextStyle& style, Te
     SurfacePtr block{SDL_CreateRGBSurfaceWithFormat(0, std::max(metrics.width, 1), metrics.height, 32,
                                                      SDL_PIXELFORMAT_ARGB8888)};
     if (!block) return {};
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].begin == lines_[i].end) continue;
-        SurfacePtr surface = renderLine(lines_[i]);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].begin == lines[i].end) continue;
+        SurfacePtr surface = renderLine(lines[i]);
         if (!surface) continue;
         SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
         SDL_Rect at{static_cast<int>(std::lround(AlignOffset(style.align, static_cast<float>(metrics.width),
-                                                             static_cast<float>(lines_[i].width)))),
+                                                             static_cast<float>(lines[i].width)))),
                     static_cast<int>(i) * metrics.lineSkip, 0, 0};
         SDL_BlitSurface(surface.get(), nullptr, block.get(), &at);
     }

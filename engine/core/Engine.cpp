@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/audio/ClipLibrary.hpp"
+#include "engine/ui/ApproximateTextMeasurer.hpp"
 #include "engine/ui/PointerDispatcher.hpp"
 
 namespace engine {
@@ -17,6 +18,7 @@ Engine::Engine(EngineServices services) : services_(std::move(services)) {
     if (!services_.store) services_.store = std::make_unique<MemoryStore>();
     if (!services_.mixer) services_.mixer = std::make_unique<SilentMixer>();
     if (!services_.platform) services_.platform = std::make_unique<RecordingPlatform>();
+    if (!services_.textMeasurer) services_.textMeasurer = std::make_unique<ApproximateTextMeasurer>();
 }
 
 Engine::~Engine() {

@@ -16,6 +16,7 @@
 #include "engine/platform/Platform.hpp"
 #include "engine/resource/Resources.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "engine/ui/TextMeasurer.hpp"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ struct EngineServices {
     std::unique_ptr<PreferenceStore> store;
     std::unique_ptr<Mixer> mixer;
     std::unique_ptr<Platform> platform;
+    /// Measures text for labels that fit their boxes; an ApproximateTextMeasurer when none is given.
+    std::unique_ptr<TextMeasurer> textMeasurer;
     Resources resources;
 };
 
@@ -61,10 +64,12 @@ public:
     }
     void SetMixer(std::unique_ptr<Mixer> mixer) { services_.mixer = std::move(mixer); }
     void SetPlatform(std::unique_ptr<Platform> platform) { services_.platform = std::move(platform); }
+    void SetTextMeasurer(std::unique_ptr<TextMeasurer> measurer) { services_.textMeasurer = std::move(measurer); }
 
     PreferenceStore& Store() const;
     Mixer& GetMixer() const { return *services_.mixer; }
     Platform& GetPlatform() const { return *services_.platform; }
+    TextMeasurer& GetTextMeasurer() const { return *services_.textMeasurer; }
     const Resources& GetResources() const { return services_.resources; }
     /// The build's clips, read from the data folder on first use.
     const ClipLibrary& Clips();

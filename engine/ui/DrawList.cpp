@@ -28,6 +28,7 @@ struct Clip {
 struct Emitter {
     DrawList& out;
     double time;
+    TextMeasurer& measurer;
     Clip clip;
 
     /// Keeps the item unless the clip hides it entirely.
@@ -56,11 +57,6 @@ struct Emitter {
         for (int i = 0; i < 4; ++i) item.corners[i] = {order[i].x, static_cast<float>(out.height) - order[i].y};
     }
 
-    static float PixelScale(const SceneObject& object) {
-        const glm::mat4 world = object.WorldMatrix();
-        return glm::length(glm::vec2(world[1]));
-    }
-
     void Picture(const SceneObject& object, const engine::Picture& picture) {
         DrawItem item;
         Corners(object, item);
@@ -87,8 +83,14 @@ struct Emitter {
         Corners(object, item);
         item.color = Times(label.color, {1, 1, 1, 1}, label.FadeAlpha());
         if (item.color.a <= 0.001f) return;
-        item.text = label.text;
-        item.fontSize = label.fontSize * PixelScale(object);
+        if (label.fit) {
+            const FittedText& shown = ShownText(label, measurer);
+            item.text = shown.text;
+            item.fontSize = shown.fontSize;
+        } else {
+            item.text = label.text;
+            item.fontSize = label.fontSize * PixelScale(object);
+        }
         item.bold = label.bold;
         item.align = label.align;
         Push(std::move(item));
@@ -102,8 +104,14 @@ struct Emitter {
         item.kind = DrawItem::Kind::Caret;
         Corners(label->Object(), item);
         item.color = label->color;
-        item.text = input.text;
-        item.fontSize = label->fontSize * PixelScale(label->Object());
+        if (label->fit) {  // the caret follows the text as drawn, shrunk to fit the field
+            const FittedText& shown = ShownText(*label, measurer);
+            item.text = shown.text;
+            item.fontSize = shown.fontSize;
+        } else {
+            item.text = input.text;
+            item.fontSize = label->fontSize * PixelScale(label->Object());
+        }
         item.bold = label->bold;
         item.align = label->align;
         Push(std::move(item));
@@ -174,7 +182,7 @@ void BuildDrawList(const Engine& engine, DrawList& out) {
     out.width = engine.screenSize.x;
     out.height = engine.screenSize.y;
     out.items.clear();
-    Emitter emitter{out, engine.clock.time, {}};
+    Emitter emitter{out, engine.clock.time, engine.GetTextMeasurer(), {}};
     for (const SceneObject* canvas : CanvasesInDrawOrder(engine)) emitter.Walk(*canvas);
     // A scene opened over another with its own backdrop (the score board over the games menu) costs
     // only its own drawing.

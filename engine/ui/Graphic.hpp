@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/ui/DrawList.hpp"
+#include "engine/ui/TextFit.hpp"
 
 namespace engine {
 
@@ -37,6 +38,10 @@ private:
 };
 
 /// A line or paragraph of text, word-wrapped inside the rectangle and centred vertically.
+///
+/// A fitting label (`fit`) never spills out of its rectangle: it shrinks to the largest whole-pixel
+/// size down to `minFontSize` at which its text fits in at most `maxLines` lines (0 = as many as the
+/// rectangle holds) without breaking a word, and below that cuts the text with "…" (see FitText).
 class TextLabel : public ComponentOf<TextLabel, Graphic> {
 public:
     TextLabel() {
@@ -48,6 +53,27 @@ public:
     float fontSize = 48;  ///< canvas units
     bool bold = false;
     TextAlign align = TextAlign::Center;
+    bool fit = false;
+    float minFontSize = 30;  ///< canvas units; a smaller fontSize is its own floor
+    int maxLines = 0;
+
+    /// What is drawn in `box` (screen pixels) with the label's sizes times `pixelScale`: for a fitting
+    /// label the fitted text, otherwise the text at its size; with the block it makes either way. The
+    /// result is kept: it is worked out again only when the text, a setting, the box, the scale or the
+    /// measurer changes, so a still screen measures nothing.
+    const FittedText& Fitted(TextMeasurer& measurer, TextBox box, float pixelScale) const;
+
+private:
+    struct FitKey {
+        std::string text;
+        TextSetting setting;
+        TextBox box;
+        bool fit = false;
+        const TextMeasurer* measurer = nullptr;
+        bool operator==(const FitKey&) const = default;
+    };
+    mutable FitKey fittedFor_;
+    mutable FittedText fitted_;
 };
 
 /// A shape (flat or vertical gradient, with optional soft shadow) or an emoji picture, tinted by

@@ -1,7 +1,9 @@
 #include "engine/ui/UiSpace.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Engine.hpp"
@@ -49,6 +51,19 @@ bool ContainsPoint(const SceneObject& object, glm::vec2 worldPoint) {
 glm::vec2 WorldCenter(const SceneObject& object) {
     const auto corners = WorldCorners(object);
     return (corners[0] + corners[2]) * 0.5f;
+}
+
+float PixelScale(const SceneObject& object) {
+    const glm::mat4 world = object.WorldMatrix();
+    return glm::length(glm::vec2(world[1]));
+}
+
+const FittedText& ShownText(const TextLabel& label, TextMeasurer& measurer) {
+    const auto corners = WorldCorners(label.Object());
+    // As the backend takes the box: the length of its top and left edges, wrapped at whole pixels.
+    const float width = glm::length(corners[2] - corners[3]);
+    const float height = glm::length(corners[3] - corners[0]);
+    return label.Fitted(measurer, {std::max(1, static_cast<int>(width)), height}, PixelScale(label.Object()));
 }
 
 namespace {
@@ -100,6 +115,34 @@ std::vector<const SceneObject*> CutOffAtScreenEdge(const Engine& engine) {
     std::vector<const SceneObject*> cut;
     for (const SceneObject* canvas : CanvasesInDrawOrder(engine)) CollectCutOff(*canvas, engine.screenSize, cut);
     return cut;
+}
+
+namespace {
+
+void CollectOverflows(const SceneObject& object, TextMeasurer& measurer, std::vector<TextOverflow>& out) {
+    if (!object.ActiveSelf()) return;
+    const auto* label = object.rect ? object.GetComponent<TextLabel>() : nullptr;
+    if (label && label->enabled && !label->text.empty() && label->color.a * label->FadeAlpha() > 0.001f) {
+        const FittedText& shown = ShownText(*label, measurer);
+        const auto corners = WorldCorners(object);
+        // A pixel to spare, as the edge check allows, for boxes a hair off whole pixels.
+        const TextBox box{static_cast<int>(glm::length(corners[2] - corners[3])) + 1,
+                          glm::length(corners[3] - corners[0]) + 1};
+        const int size = static_cast<int>(std::lround(shown.fontSize));
+        if (size >= 1 && !FitsBox(shown.block, size, box, 0))
+            out.push_back({&object, shown.block.lineCount, LinesThatFit(box.height, size, shown.block.lineSkip),
+                           shown.block.width, box.width - 1});
+    }
+    for (const auto& child : object.Children()) CollectOverflows(*child, measurer, out);
+}
+
+}  // namespace
+
+std::vector<TextOverflow> OverflowingTexts(const Engine& engine) {
+    std::vector<TextOverflow> overflows;
+    for (const SceneObject* canvas : CanvasesInDrawOrder(engine))
+        CollectOverflows(*canvas, engine.GetTextMeasurer(), overflows);
+    return overflows;
 }
 
 }  // namespace engine

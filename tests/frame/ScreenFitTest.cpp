@@ -41,7 +41,7 @@ TEST(AjustaCanvasTest, TheCanvasFitsOnCreationAndAgainWhenTheWindowChanges) {
 
 class EscalaParaTelaTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(EscalaParaTelaTest, ScalesActiveRectanglesByTheScreenWidth) {
+TEST_P(EscalaParaTelaTest, ScalesActiveRectanglesAndTheirFontSizesByTheScreenWidth) {
     const int width = GetParam();
     const float factor = width / 2208.0f;
     Harness h;
@@ -52,6 +52,7 @@ TEST_P(EscalaParaTelaTest, ScalesActiveRectanglesByTheScreenWidth) {
         panel.rect = LayoutRect::At({0.5f, 0.5f}, {100, -40}, {400, 200});
         SceneObject& inner = panel.CreateChild("Inner");
         inner.rect = LayoutRect::At({0, 0}, {20, 30}, {60, 80});
+        inner.AddComponent<engine::TextLabel>().fontSize = 60;
         SceneObject& hidden = canvas->CreateChild("Hidden");
         hidden.rect = LayoutRect::At({0.5f, 0.5f}, {100, 100}, {50, 50});
         hidden.SetActive(false);
@@ -63,6 +64,7 @@ TEST_P(EscalaParaTelaTest, ScalesActiveRectanglesByTheScreenWidth) {
     EXPECT_EQ(h.Get("Panel").rect->sizeDelta, glm::vec2(400, 200) * factor);
     EXPECT_EQ(h.Get("Inner").rect->anchoredPosition, glm::vec2(20, 30) * factor);
     EXPECT_EQ(h.Get("Inner").rect->sizeDelta, glm::vec2(60, 80) * factor);
+    EXPECT_EQ(h.Get("Inner").GetComponent<engine::TextLabel>()->fontSize, 60 * factor);
     EXPECT_EQ(h.Engine().FindPath("Overlay/Hidden")->rect->sizeDelta, glm::vec2(50, 50));
     // The canvas itself still covers the screen, in pixels.
     EXPECT_EQ(h.Get("Overlay").RectSize(), glm::vec2(width, 621));

@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/UiSpace.hpp"
 #include "state/Estaticos3D.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -72,6 +74,27 @@ TEST(GamesTest, BackInWorldModeUncoversTheSceneBelowAndUnpauses) {
     EXPECT_FALSE(Estaticos3D::Pausa);
     ASSERT_EQ(h.Engine().LoadedScenes().size(), 1u);
     EXPECT_EQ(h.TopScene(), "Titulo");
+}
+
+TEST(GamesTest, TheLongestWideNameFitsThePlayersPill) {
+    const std::string name(20, 'W');
+    for (const glm::ivec2 screen : {glm::ivec2{2208, 1242}, glm::ivec2{1024, 768}, glm::ivec2{1080, 2340}}) {
+        Harness h;
+        h.Engine().screenSize = screen;
+        h.Load("Main");
+        h.Steps(1);
+        h.Click("With3D");
+        h.Click("Nome");
+        h.Type(name);
+        h.Click("Play");
+        h.Steps(2);
+        ASSERT_EQ(h.TopScene(), "Games");
+        const auto& label = *h.Get("Canvas/Nome").GetComponent<engine::TextLabel>();
+        ASSERT_EQ(label.text, name);
+        const engine::FittedText& shown = engine::ShownText(label, h.Engine().GetTextMeasurer());
+        EXPECT_EQ(shown.block.lineCount, 1) << screen.x << "x" << screen.y << ": " << shown.text;
+        EXPECT_TRUE(engine::OverflowingTexts(h.Engine()).empty()) << screen.x << "x" << screen.y;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/ui/UiSpace.hpp"
 #include "state/Estaticos3D.hpp"
 #include "tests/engine/resource/TempFolder.hpp"
 #include "tests/support/Harness.hpp"
@@ -196,6 +197,15 @@ TEST_F(PontuacaoTest, TextsFollowTheInterfaceLanguage) {
     EXPECT_EQ(h.Text("Titulo"), "Minhas pontuações");
     EXPECT_EQ(h.Text("Share"), "Compartilhar");
     EXPECT_EQ(h.Text("TotalTitulo"), "Total");
+}
+
+TEST_F(PontuacaoTest, TheLongestWideStudentNameFitsItsBox) {
+    Estaticos3D::Aluno = std::string(20, 'W');
+    OpenFromGames();
+    h.Run(1);
+    ASSERT_EQ(h.Text("TxtNome"), Estaticos3D::Aluno);
+    for (const engine::TextOverflow& overflow : engine::OverflowingTexts(h.Engine()))
+        ADD_FAILURE() << overflow.object->Path() << " overflows its box";
 }
 
 }  // namespace
