@@ -75,4 +75,5 @@ void BuildFimScene(engine::Scene& scene) {
                                      Look::kButton, "🏠");
     Widgets::Bind(score, ref, &TelaFim::ClicouScore);
     Widgets::Bind(back, ref, &TelaFim::ClicouVoltar);
+    back.back = true;
 }

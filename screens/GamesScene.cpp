@@ -30,6 +30,7 @@ void BuildGamesScene(engine::Scene& scene) {
     auto& back = Widgets::MakeButton(canvas, "Back", LayoutRect::At({0, 1}, {130, -130}, {170, 150}), "", Look::kLight,
                                      Look::kButton, "⬅️");
     Widgets::Bind(back, ref, &Games::Volta);
+    back.back = true;
     auto& score = Widgets::MakeButton(canvas, "BtnScore", LayoutRect::At({1, 1}, {-150, -130}, {210, 150}), "",
                                       Look::kSunny, Look::kButton, "🏆");
     Widgets::Bind(score, ref, &Games::ClicouScore);

@@ -90,7 +90,7 @@ void BuildMainScene(engine::Scene& scene) {
     menu.BotoesPlayDelCloseB3D = {labelOf(play), labelOf(del), quit.Object().FindChild("Label")->GetComponent<engine::TextLabel>()};
     menu.com3d = with3d.Object().FindChild("com3d")->GetComponent<engine::TextLabel>();
 
-    // Right card: the stored profiles, scrolled by dragging.
+    // Right card: the stored profiles, scrolled by dragging or the wheel; a bar at the right shows it.
     SceneObject& list = Widgets::Panel(canvas, "Lista", LayoutRect::At({0.5f, 0.5f}, {560, -60}, {860, 760})).Object();
     Motion::SlideIn(list, {120, 0}, 0.06f);
     SceneObject& viewport = list.CreateChild("Janela");
@@ -98,9 +98,19 @@ void BuildMainScene(engine::Scene& scene) {
     viewport.AddComponent<engine::Picture>().color = {1, 1, 1, 0};
     viewport.AddComponent<engine::Mask>();
     SceneObject& pai = viewport.CreateChild("Pai");
-    pai.rect = LayoutRect{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}};
+    // The entries leave room at the right for the bar.
+    pai.rect = LayoutRect{{0, 1}, {1, 1}, {0.5f, 1}, {-14, 0}, {-28, 0}};
     pai.AddComponent<engine::VerticalLayout>().spacing = 18;
-    viewport.AddComponent<engine::ScrollArea>().content = &pai;
+    SceneObject& bar = viewport.CreateChild("Barra");
+    bar.rect = LayoutRect{{1, 0}, {1, 1}, {1, 0.5f}, {-2, 0}, {12, 0}};  // its length and place follow the scroll
+    auto& barPicture = bar.AddComponent<engine::Picture>();
+    barPicture.shape = engine::Shape::RoundRect;
+    barPicture.radius = 6;
+    barPicture.color = {Look::kInk.r, Look::kInk.g, Look::kInk.b, 0.35f};
+    barPicture.raycastTarget = false;
+    auto& scroll = viewport.AddComponent<engine::ScrollArea>();
+    scroll.content = &pai;
+    scroll.bar = &bar;
     menu.Pai = &pai;
 
     SceneObject& templates = scene.Create("Modelos");

@@ -96,5 +96,6 @@ void BuildPontuacaoScene(engine::Scene& scene) {
                                       Look::kDanger, kCloseMark);
     Widgets::Bind(share, ref, &Pontuacao::ClicouComp);
     Widgets::Bind(close, ref, &Pontuacao::ClicouVoltar);
+    close.back = true;
     board.Bts = {&share.Object(), &close.Object()};
 }

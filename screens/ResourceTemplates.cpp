@@ -62,6 +62,7 @@ std::unique_ptr<SceneObject> Prompt() {
                                    Look::kButton, "👎");
     yes.onClick.Add(&Answer<true>);
     no.onClick.Add(&Answer<false>);
+    no.back = true;
     pergunta.txtPergunta = &question;
     pergunta.txtSim = yes.Object().FindChild("Label")->GetComponent<engine::TextLabel>();
     pergunta.txtNao = no.Object().FindChild("Label")->GetComponent<engine::TextLabel>();
@@ -72,6 +73,7 @@ std::unique_ptr<SceneObject> BackButton() {
     auto canvas = Widgets::CanvasObject("VoltarCanvas", kBackOrder);
     auto& button = Widgets::MakeButton(*canvas, "Voltar", LayoutRect::At({0, 1}, {110, -110}, {150, 150}), "",
                                        Look::kLight, Look::kButton, "⬅️");
+    button.back = true;
     button.Object().AddComponent<Voltar>();
     button.onClick.Add([](SceneObject& owner) {
         if (auto* back = owner.GetComponent<Voltar>()) back->Volta();

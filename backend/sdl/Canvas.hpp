@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -30,7 +31,8 @@ struct Picture {
 };
 
 /// Where the painter draws. Positions are local pixels of a QuadFrame, so turned and scaled items are
-/// drawn by the same calls as upright ones. Colours and pictures have straight alpha.
+/// drawn by the same calls as upright ones. Colours and pictures have straight alpha. Fills and pictures
+/// change only pixels inside the clip rectangle, when one is set.
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -38,7 +40,10 @@ public:
     virtual glm::ivec2 Size() const = 0;
     /// Makes `surface` (any format; ARGB8888 is kept as it is) a picture for this canvas.
     virtual Picture MakePicture(SurfacePtr surface) = 0;
+    /// Fills the whole canvas, whatever the clip.
     virtual void Clear(Rgba8 color) = 0;
+    /// Screen pixels (y down) outside `clip` are left alone until the clip changes; none clips nothing.
+    virtual void SetClip(std::optional<PixelRect> clip) = 0;
     /// Fills `target` with `color`.
     virtual void Fill(const QuadFrame& frame, LocalRect target, Rgba8 color) = 0;
     /// Draws part `source` of `picture` stretched onto `target`, each channel multiplied by `tint`.

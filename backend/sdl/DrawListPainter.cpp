@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine::sdl {
 
@@ -38,6 +39,13 @@ bool OffScreen(const DrawItem& item, glm::ivec2 size) {
            top - margin > static_cast<float>(size.y);
 }
 
+/// The item's clip in whole pixels, or none.
+std::optional<PixelRect> ClipOf(const DrawItem& item) {
+    if (item.clip[2] < 0) return std::nullopt;
+    const int left = Whole(item.clip[0]), top = Whole(item.clip[1]);
+    return PixelRect{left, top, Whole(item.clip[0] + item.clip[2]) - left, Whole(item.clip[1] + item.clip[3]) - top};
+}
+
 }  // namespace
 
 DrawListPainter::DrawListPainter(Canvas& canvas, std::string fontFolder, Log& log)
@@ -51,9 +59,12 @@ void DrawListPainter::Paint(const DrawList& list) {
     const glm::ivec2 size = canvas_.Size();
     // A background that covers everything makes clearing, a full-screen write, wasted work.
     if (list.items.empty() || !CoversTheScreen(list.items.front(), size.x, size.y)) canvas_.Clear(ToRgba8(list.clear));
+    std::optional<PixelRect> clip;
+    canvas_.SetClip(clip);
     for (const DrawItem& item : list.items) {
         const QuadFrame frame = QuadFrame::Of(item.corners);
         if (frame.width < 0.5f || frame.height < 0.5f || OffScreen(item, size)) continue;
+        if (const std::optional<PixelRect> own = ClipOf(item); own != clip) canvas_.SetClip(clip = own);
         switch (item.kind) {
         case DrawItem::Kind::Shape: PaintShape(item, frame); break;
         case DrawItem::Kind::Emoji: PaintEmoji(item, frame); break;

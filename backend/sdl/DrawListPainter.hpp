@@ -14,7 +14,8 @@ namespace engine::sdl {
 
 /// Draws DrawLists on a Canvas. Shapes become pictures drawn once with smooth edges and soft shadows
 /// (upright plain rectangles are filled directly, one band per gradient colour); text and emoji are
-/// pictures of their own; all are kept in caches with memory budgets.
+/// pictures of their own; all are kept in caches with memory budgets. An item with a clip (what a
+/// mask holds) changes no pixel outside it, its shadow included.
 class DrawListPainter {
 public:
     /// Fonts are read from `fontFolder` (see FontLibrary). `canvas` must outlive the painter.

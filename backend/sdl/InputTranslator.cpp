@@ -24,18 +24,34 @@ void InputTranslator::Translate(const SDL_Event& event, std::vector<PointerEvent
     using Kind = PointerEvent::Kind;
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
+        if (event.button.which == SDL_TOUCH_MOUSEID) break;
+        mouse_ = FromWindow(event.button.x, event.button.y);
+        if (event.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
         mouseDown_ = true;
-        pointer.push_back({Kind::Down, FromWindow(event.button.x, event.button.y)});
+        pointer.push_back({Kind::Down, mouse_});
         break;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        if (event.button.which == SDL_TOUCH_MOUSEID) break;
+        mouse_ = FromWindow(event.button.x, event.button.y);
+        if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
         mouseDown_ = false;
-        pointer.push_back({Kind::Up, FromWindow(event.button.x, event.button.y)});
+        pointer.push_back({Kind::Up, mouse_});
         break;
     case SDL_MOUSEMOTION:
-        if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-        pointer.push_back({Kind::Move, FromWindow(event.motion.x, event.motion.y)});
+        if (event.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
+        mouse_ = FromWindow(event.motion.x, event.motion.y);
+        pointer.push_back({mouseDown_ ? Kind::Move : Kind::Hover, mouse_});
+        break;
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) break;
+        const int away = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        pointer.push_back({Kind::Wheel, mouse_, static_cast<float>(away)});
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        // The mouse left the window: nothing is under it any more.
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE && !mouseDown_ && !fingerDown_)
+            pointer.push_back({Kind::Hover, {-1.f, -1.f}});
         break;
     case SDL_FINGERDOWN:
         if (fingerDown_ || mouseDown_) break;
@@ -56,6 +72,9 @@ void InputTranslator::Translate(const SDL_Event& event, std::vector<PointerEvent
         keys.push_back({KeyEvent::Kind::Text, event.text.text});
         break;
     case SDL_KEYDOWN:
+        if ((event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) &&
+            !event.key.repeat)
+            keys.push_back({KeyEvent::Kind::Back, {}});
         if (event.key.keysym.sym == SDLK_BACKSPACE) keys.push_back({KeyEvent::Kind::Backspace, {}});
         // Holding Enter must not send a form again and again; holding Backspace keeps deleting.
         if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) && !event.key.repeat)

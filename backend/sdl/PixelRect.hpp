@@ -6,6 +6,7 @@ namespace engine::sdl {
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
     bool Empty() const { return w <= 0 || h <= 0; }
+    bool operator==(const PixelRect&) const = default;
 };
 
 /// Columns [from, to) of one row of pixels.

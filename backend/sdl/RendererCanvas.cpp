@@ -34,6 +34,17 @@ void RendererCanvas::Clear(Rgba8 color) {
     SDL_RenderClear(renderer_);
 }
 
+void RendererCanvas::SetClip(std::optional<PixelRect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Older SDL versions take an empty rectangle for "no clip"; a clip with nothing inside is a pixel off
+    // the screen instead.
+    const SDL_Rect rect = clip->Empty() ? SDL_Rect{-1, -1, 1, 1} : SDL_Rect{clip->x, clip->y, clip->w, clip->h};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
 void RendererCanvas::Fill(const QuadFrame& frame, LocalRect target, Rgba8 color) {
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (frame.upright) {

@@ -12,6 +12,7 @@ public:
     glm::ivec2 Size() const override;
     Picture MakePicture(SurfacePtr surface) override;
     void Clear(Rgba8 color) override;
+    void SetClip(std::optional<PixelRect> clip) override;
     void Fill(const QuadFrame& frame, LocalRect target, Rgba8 color) override;
     void Draw(const Picture& picture, const PixelRect& source, const QuadFrame& frame, LocalRect target,
               Rgba8 tint) override;

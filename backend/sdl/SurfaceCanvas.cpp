@@ -77,7 +77,8 @@ std::uint32_t Over(std::uint32_t under, const Premultiplied& p) {
 /// How screen pixels map back into a turned or scaled rectangle's own pixel space.
 class Mapping {
 public:
-    Mapping(const QuadFrame& frame, LocalRect target, int screenWidth, int screenHeight) : frame_(frame), target_(target) {
+    /// Only pixels inside `bounds` are reached.
+    Mapping(const QuadFrame& frame, LocalRect target, const SDL_Rect& bounds) : frame_(frame), target_(target) {
         const glm::vec2 a = frame.across, d = frame.down;
         const float det = a.x * d.y - a.y * d.x;
         valid_ = target.w > 0 && target.h > 0 && std::fabs(det) > 1e-6f;
@@ -92,8 +93,8 @@ public:
                 minX = std::min(minX, corner.x), maxX = std::max(maxX, corner.x);
                 minY = std::min(minY, corner.y), maxY = std::max(maxY, corner.y);
             }
-        left_ = std::max(0, Floor(minX) - 1), top_ = std::max(0, Floor(minY) - 1);
-        right_ = std::min(screenWidth, Floor(maxX) + 2), bottom_ = std::min(screenHeight, Floor(maxY) + 2);
+        left_ = std::max(bounds.x, Floor(minX) - 1), top_ = std::max(bounds.y, Floor(minY) - 1);
+        right_ = std::min(bounds.x + bounds.w, Floor(maxX) + 2), bottom_ = std::min(bounds.y + bounds.h, Floor(maxY) + 2);
     }
 
     bool Valid() const { return valid_; }
@@ -196,6 +197,14 @@ std::uint32_t* SurfaceCanvas::Row(int y) const {
                                             static_cast<std::ptrdiff_t>(y) * target_->pitch);
 }
 
+SDL_Rect SurfaceCanvas::Bounds() const {
+    SDL_Rect bounds{0, 0, target_->w, target_->h};
+    if (!clip_) return bounds;
+    const SDL_Rect clip{clip_->x, clip_->y, clip_->w, clip_->h};
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return {0, 0, 0, 0};
+    return bounds;
+}
+
 Picture SurfaceCanvas::MakePicture(SurfacePtr surface) {
     Picture picture;
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
@@ -241,20 +250,21 @@ void SurfaceCanvas::Draw(const Picture& picture, const PixelRect& source, const 
 }
 
 void SurfaceCanvas::FillUpright(SDL_Rect rect, Rgba8 color) {
+    const SDL_Rect bounds = Bounds();
+    if (!SDL_IntersectRect(&rect, &bounds, &rect)) return;
     if (color.a == 255) {
         SDL_FillRect(target_, &rect, ToArgb(color));  // SDL's fill writes faster than a plain loop
         return;
     }
-    const SDL_Rect bounds{0, 0, target_->w, target_->h};
-    if (!SDL_IntersectRect(&rect, &bounds, &rect)) return;
     for (int y = rect.y; y < rect.y + rect.h; ++y) BlendColorSpan(Row(y) + rect.x, rect.w, ToArgb(color));
 }
 
 void SurfaceCanvas::CopyUpright(const Picture& picture, PixelRect source, int x, int y, Rgba8 tint) {
-    if (x < 0) source.x -= x, source.w += x, x = 0;
-    if (y < 0) source.y -= y, source.h += y, y = 0;
-    source.w = std::min(source.w, target_->w - x);
-    source.h = std::min(source.h, target_->h - y);
+    const SDL_Rect bounds = Bounds();
+    if (x < bounds.x) source.x += bounds.x - x, source.w -= bounds.x - x, x = bounds.x;
+    if (y < bounds.y) source.y += bounds.y - y, source.h -= bounds.y - y, y = bounds.y;
+    source.w = std::min(source.w, bounds.x + bounds.w - x);
+    source.h = std::min(source.h, bounds.y + bounds.h - y);
     if (source.Empty()) return;
     const bool plain = tint == Rgba8{};
     auto blend = [&](std::uint32_t* to, const std::uint32_t* from, int count) {
@@ -289,7 +299,7 @@ void SurfaceCanvas::CopyUpright(const Picture& picture, PixelRect source, int x,
 
 void SurfaceCanvas::DrawMapped(const SDL_Surface* picture, const PixelRect& source, const QuadFrame& frame,
                                LocalRect target, Rgba8 tint) {
-    const Mapping mapping(frame, target, target_->w, target_->h);
+    const Mapping mapping(frame, target, Bounds());
     if (!mapping.Valid()) return;
     const float toU = static_cast<float>(source.w) / target.w, toV = static_cast<float>(source.h) / target.h;
     for (int y = mapping.Top(); y < mapping.Bottom(); ++y) {

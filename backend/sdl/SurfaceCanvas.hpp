@@ -18,6 +18,7 @@ public:
     glm::ivec2 Size() const override { return target_ ? glm::ivec2(target_->w, target_->h) : glm::ivec2(0, 0); }
     Picture MakePicture(SurfacePtr surface) override;
     void Clear(Rgba8 color) override;
+    void SetClip(std::optional<PixelRect> clip) override { clip_ = clip; }
     void Fill(const QuadFrame& frame, LocalRect target, Rgba8 color) override;
     void Draw(const Picture& picture, const PixelRect& source, const QuadFrame& frame, LocalRect target,
               Rgba8 tint) override;
@@ -31,8 +32,11 @@ private:
                     Rgba8 tint);
 
     std::uint32_t* Row(int y) const;
+    /// The pixels that may be drawn: the target's, within the clip.
+    SDL_Rect Bounds() const;
 
     SDL_Surface* target_ = nullptr;
+    std::optional<PixelRect> clip_;
 };
 
 }  // namespace engine::sdl

@@ -19,6 +19,8 @@ void Button::Step(float) {
         picture->stateTint = {0.78f, 0.78f, 0.80f, 0.55f};
     else if (pressed_)
         picture->stateTint = {0.82f, 0.82f, 0.86f, 1};
+    else if (hovered_)
+        picture->stateTint = {1.1f, 1.1f, 1.08f, 1};
     else
         picture->stateTint = {1, 1, 1, 1};
 }

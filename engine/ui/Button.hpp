@@ -7,21 +7,27 @@ namespace engine {
 
 /// A pressable control. The pointer dispatcher clicks it when a press and its release both land on it
 /// while it is interactable; the click plays `pressSound` (when set) and runs `onClick`.
-/// It tints the Picture on its own object: darker while pressed, faded while not interactable.
+/// It tints the Picture on its own object: darker while pressed, lighter while the mouse hovers over
+/// it, faded while not interactable.
 class Button : public ComponentOf<Button> {
 public:
     bool interactable = true;
+    /// The screen's way back: the Back key (Escape) clicks the topmost shown, interactable one.
+    bool back = false;
     SceneEvent onClick;
     SoundClip pressSound;
 
     void Click();
     void SetPressed(bool pressed) { pressed_ = pressed; }
     bool Pressed() const { return pressed_; }
-    void OnDisable() override { pressed_ = false; }
+    void SetHovered(bool hovered) { hovered_ = hovered; }
+    bool Hovered() const { return hovered_; }
+    void OnDisable() override { pressed_ = hovered_ = false; }
     void Step(float) override;
 
 private:
     bool pressed_ = false;
+    bool hovered_ = false;
 };
 
 }  // namespace engine

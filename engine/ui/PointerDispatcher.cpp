@@ -6,6 +6,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/TextInput.hpp"
 #include "engine/ui/UiSpace.hpp"
+#include "engine/ui/VerticalLayout.hpp"
 
 namespace engine {
 
@@ -13,6 +14,21 @@ namespace {
 template <class T>
 T* InParents(SceneObject* object) {
     return object ? object->GetComponentInParent<T>() : nullptr;
+}
+
+/// The last shown, interactable back button in draw order, below `object`.
+void FindBackButton(const SceneObject& object, Button*& topmost) {
+    if (!object.ActiveSelf()) return;
+    if (auto* button = object.GetComponent<Button>();
+        button && button->back && button->interactable)
+        topmost = button;
+    for (const auto& child : object.Children()) FindBackButton(*child, topmost);
+}
+
+Button* TopmostBackButton(const Engine& engine) {
+    Button* topmost = nullptr;
+    for (const SceneObject* canvas : CanvasesInDrawOrder(engine)) FindBackButton(*canvas, topmost);
+    return topmost;
 }
 
 Component* DragHandlerOf(SceneObject* object) {
@@ -29,11 +45,17 @@ void PointerDispatcher::Dispatch(const std::vector<PointerEvent>& pointer, const
             case PointerEvent::Kind::Down: Down(event.position); break;
             case PointerEvent::Kind::Move: Move(event.position); break;
             case PointerEvent::Kind::Up: Up(event.position); break;
+            case PointerEvent::Kind::Hover: Hover(event.position); break;
+            case PointerEvent::Kind::Wheel: Wheel(event.position, event.wheel); break;
         }
     }
-    TextInput* input = focused_.get();
-    if (!input || !input->Object().ActiveInHierarchy()) return;
     for (const auto& key : keys) {
+        if (key.kind == KeyEvent::Kind::Back) {
+            if (Button* back = TopmostBackButton(GetEngine())) back->Click();
+            continue;
+        }
+        TextInput* input = focused_.get();
+        if (!input || !input->Object().ActiveInHierarchy()) continue;
         switch (key.kind) {
             case KeyEvent::Kind::Text: input->Type(key.text); break;
             case KeyEvent::Kind::Backspace: input->Backspace(); break;
@@ -41,6 +63,7 @@ void PointerDispatcher::Dispatch(const std::vector<PointerEvent>& pointer, const
                 Focus(nullptr);
                 input->Submit();
                 break;
+            case KeyEvent::Kind::Back: break;
         }
     }
 }
@@ -49,7 +72,8 @@ bool PointerDispatcher::ReleasedThisStep() const { return releasedStep_ == GetEn
 
 void PointerDispatcher::OnDisable() {
     if (pressed_) pressed_->SetPressed(false);
-    pressed_ = {};
+    if (hovered_) hovered_->SetHovered(false);
+    pressed_ = hovered_ = {};
     dragTarget_ = {};
     held_ = dragging_ = false;
 }
@@ -108,6 +132,19 @@ void PointerDispatcher::Up(glm::vec2 at) {
     TextInput* input = InParents<TextInput>(hit);
     if (input && input == pressedInput_.get()) Focus(input);
     if (pressed && pressed == released) pressed->Click();
+}
+
+void PointerDispatcher::Hover(glm::vec2 at) {
+    Button* button = InParents<Button>(HitTest(GetEngine(), at));
+    if (button && !button->interactable) button = nullptr;
+    if (button == hovered_.get()) return;
+    if (hovered_) hovered_->SetHovered(false);
+    hovered_ = button;
+    if (button) button->SetHovered(true);
+}
+
+void PointerDispatcher::Wheel(glm::vec2 at, float notches) {
+    if (auto* area = InParents<ScrollArea>(HitTest(GetEngine(), at))) area->Wheel(notches);
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ class TextInput;
 /// `dragThreshold` pixels starts a drag on the nearest object (or ancestor) whose component handles
 /// drags, and then no click follows. A click on a text field focuses it; typed keys go to the focused
 /// field; a press elsewhere takes the focus away. Hit testing goes through the canvases from the top.
+/// The mouse hovering (moving with no button held) lights the interactable button under it, and never
+/// clicks or drags; the wheel scrolls the scroll area under the pointer. The Back key clicks the
+/// topmost shown, interactable button marked `back`, focused field or not; with none shown it does
+/// nothing.
 class PointerDispatcher : public ComponentOf<PointerDispatcher> {
 public:
     float dragThreshold = 12;
@@ -33,9 +37,12 @@ private:
     void Down(glm::vec2 at);
     void Move(glm::vec2 at);
     void Up(glm::vec2 at);
+    void Hover(glm::vec2 at);
+    void Wheel(glm::vec2 at, float notches);
     void Focus(TextInput* input);
 
     Ref<Button> pressed_;
+    Ref<Button> hovered_;
     Ref<Component> dragTarget_;
     Ref<TextInput> focused_;
     Ref<TextInput> pressedInput_;

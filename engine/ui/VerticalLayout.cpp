@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.hpp"
+#include "engine/ui/LayoutRect.hpp"
 
 namespace engine {
 
@@ -26,12 +27,45 @@ void VerticalLayout::Arrange() {
     if (self.rect) self.rect->sizeDelta.y = -y + padding;
 }
 
+float ScrollArea::Overflow() const {
+    if (!content || !content->rect) return 0;
+    return std::max(0.0f, content->RectSize().y - Object().RectSize().y);
+}
+
+void ScrollArea::ScrollTo(float top) {
+    if (!content || !content->rect) return;
+    content->rect->anchoredPosition.y = std::clamp(top, 0.0f, Overflow());
+    PlaceBar();
+}
+
 void ScrollArea::OnDragMove(glm::vec2, glm::vec2 delta) {
     if (!content || !content->rect) return;
     const float scale = std::max(Object().WorldScale().y, 1e-4f);
-    const float overflow = std::max(0.0f, content->RectSize().y - Object().RectSize().y);
-    float& top = content->rect->anchoredPosition.y;
-    top = std::clamp(top + delta.y / scale, 0.0f, overflow);
+    ScrollTo(content->rect->anchoredPosition.y + delta.y / scale);
+}
+
+void ScrollArea::Wheel(float notches) {
+    if (content && content->rect) ScrollTo(content->rect->anchoredPosition.y - notches * wheelStep);
+}
+
+void ScrollArea::Step(float) {
+    // The content may have shrunk since it was scrolled (an entry removed).
+    if (content && content->rect) ScrollTo(content->rect->anchoredPosition.y);
+}
+
+void ScrollArea::PlaceBar() {
+    if (!bar || !bar->rect) return;
+    const float overflow = Overflow();
+    bar->SetActive(overflow > 0.5f);
+    if (overflow <= 0.5f) return;
+    const float length = std::clamp(Object().RectSize().y / content->RectSize().y, shortestBar, 1.0f);
+    const float scrolled = content->rect->anchoredPosition.y / overflow;
+    LayoutRect& rect = *bar->rect;
+    rect.anchorMax.y = 1 - scrolled * (1 - length);
+    rect.anchorMin.y = rect.anchorMax.y - length;
+    rect.pivot.y = 0.5f;
+    rect.anchoredPosition.y = 0;
+    rect.sizeDelta.y = 0;
 }
 
 }  // namespace engine

@@ -64,6 +64,26 @@ TEST(GamesTest, BackIn2DGoesToTheProfileMenu) {
     EXPECT_EQ(h.Engine().LoadedScenes().size(), 1u);
 }
 
+TEST(GamesTest, TheBackKeyGoesToTheProfileMenu) {
+    Harness h;
+    Estaticos3D::COM3D = "N";
+    h.Load("Games");
+    h.PressBack();
+    EXPECT_EQ(h.TopScene(), "Main");
+}
+
+TEST(GamesTest, TheBackKeyClosesTheScoreBoardOnTopFirst) {
+    Harness h;
+    Estaticos3D::COM3D = "N";
+    h.Load("Games");
+    h.Click("BtnScore");
+    h.Run(0.5);
+    h.PressBack();
+    h.Run(0.5);
+    EXPECT_EQ(h.TopScene(), "Games");
+    EXPECT_EQ(h.Engine().LoadedScenes().size(), 1u);
+}
+
 TEST(GamesTest, BackInWorldModeUncoversTheSceneBelowAndUnpauses) {
     Harness h;
     Estaticos3D::COM3D = "S";

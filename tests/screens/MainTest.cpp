@@ -262,6 +262,47 @@ TEST_F(MainDeleteTest, NoChangesNothing) {
     EXPECT_EQ(ListEntries().size(), 3u);
 }
 
+TEST_F(MainDeleteTest, TheBackKeyAnswersNo) {
+    h.PressBack();
+    EXPECT_EQ(Saves(), "|Maria#S|Pedro#N|Mariana#S");
+    EXPECT_EQ(OpenPrompts(), 0);
+    EXPECT_EQ(h.TopScene(), "Main");
+}
+
+TEST_F(MainTest, TheBackKeyDoesNothingOnTheProfileMenu) {
+    Open("|Maria#S|Pedro#N");
+    h.PressBack();
+    h.Run(0.5);
+    EXPECT_EQ(h.TopScene(), "Main");
+    EXPECT_EQ(OpenPrompts(), 0);
+    EXPECT_FALSE(h.Platform().QuitRequested());
+}
+
+struct ScrollBarCase {
+    int profiles;
+    bool shown;
+};
+
+class MainScrollBarTest : public MainTest, public ::testing::WithParamInterface<ScrollBarCase> {};
+
+TEST_P(MainScrollBarTest, TheListShowsABarOnlyWhenItHoldsMoreThanItShowsAndTheWheelMovesIt) {
+    std::string saves;
+    for (int i = 1; i <= GetParam().profiles; ++i) saves += "|Aluno" + std::to_string(i) + "#N";
+    Open(saves);
+    h.Steps(1);
+    ASSERT_EQ(h.Active("Barra"), GetParam().shown);
+    if (!GetParam().shown) return;
+    const float top = h.Get("Barra").rect->anchorMax.y;
+    h.Wheel("Janela", -2);  // toward the player: the entries below
+    EXPECT_LT(h.Get("Barra").rect->anchorMax.y, top) << "the bar moves down";
+    EXPECT_GT(h.Get("Pai").rect->anchoredPosition.y, 0) << "the entries move up";
+    h.Wheel("Janela", 2);
+    EXPECT_EQ(h.Get("Barra").rect->anchorMax.y, top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, MainScrollBarTest,
+                         ::testing::Values(ScrollBarCase{2, false}, ScrollBarCase{5, false}, ScrollBarCase{12, true}));
+
 class MainPromptTest : public MainTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(MainPromptTest, ButtonsBehindAnOpenPromptDoNotReact) {

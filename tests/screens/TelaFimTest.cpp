@@ -49,6 +49,13 @@ TEST(TelaFimTest, TheScoreButtonOpensTheBoardOnTopAndCloseComesBack) {
     EXPECT_EQ(h.Engine().LoadedScenes().size(), 1u);
 }
 
+TEST(TelaFimTest, TheBackKeyGoesToTheProfileMenu) {
+    Harness h;
+    h.Load("Fim");
+    h.PressBack();
+    EXPECT_EQ(h.TopScene(), "Main");
+}
+
 TEST(TelaFimTest, BackGoesToTheProfileMenu) {
     Harness h;
     h.Load("Fim");

@@ -25,6 +25,12 @@ TEST_F(VoltarTest, In2DTheBackButtonReturnsToTheGamesMenuAndStoresNothing) {
     EXPECT_TRUE(StoredValues().empty());
 }
 
+TEST_F(VoltarTest, TheBackKeyPressesTheBackButton) {
+    Estaticos3D::COM3D = "N";
+    h.PressBack();
+    EXPECT_EQ(h.TopScene(), "Games");
+}
+
 TEST_F(VoltarTest, InWorldModeTheBackButtonUnpausesAndTakesTheWorld) {
     Estaticos3D::COM3D = "S";
     Estaticos3D::Pausa = true;

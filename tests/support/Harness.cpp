@@ -49,6 +49,19 @@ void Harness::Type(const std::string& text) {
     Steps(1);
 }
 
+void Harness::PressBack() {
+    engine_->PostKey({engine::KeyEvent::Kind::Back, {}});
+    Steps(1);
+}
+
+void Harness::Wheel(const std::string& path, float notches) {
+    glm::vec2 center;
+    std::string error;
+    ASSERT_TRUE(engine::PointerSimulator(*engine_).CenterOf(path, center, error)) << error;
+    engine_->PostPointer({engine::PointerEvent::Kind::Wheel, center, notches});
+    Steps(1);
+}
+
 std::string Harness::TopScene() const { return engine_->TopScene() ? engine_->TopScene()->Name() : ""; }
 
 engine::SceneObject& Harness::Get(const std::string& path) const {

@@ -33,6 +33,11 @@ public:
     /// Clicks the object (by name or path) and lets one step pass. Fails the test when it is not shown.
     void Click(const std::string& path);
     void Type(const std::string& text);
+    /// Presses the Back key (Escape) and lets one step pass.
+    void PressBack();
+    /// Turns the mouse wheel over the object's centre (positive away from the player, to see what lies
+    /// above) and lets one step pass. Fails the test when the object is not shown.
+    void Wheel(const std::string& path, float notches);
 
     std::string TopScene() const;
     engine::SceneObject& Get(const std::string& path) const;

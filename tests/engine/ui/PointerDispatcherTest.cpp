@@ -94,6 +94,95 @@ TEST_F(PointerDispatcherTest, MovingPastTheThresholdDragsInsteadOfClicking) {
     EXPECT_EQ(probe->ends, 1);
 }
 
+TEST_F(PointerDispatcherTest, HoverLightsTheButtonUnderTheMouseAndNeverClicksOrDrags) {
+    auto* button = engine.Find("Button")->GetComponent<Button>();
+    const Color& tint = engine.Find("Button")->GetComponent<Picture>()->stateTint;
+    glm::vec2 center, piece;
+    std::string error;
+    ASSERT_TRUE(finger.CenterOf("Button", center, error) && finger.CenterOf("Piece", piece, error)) << error;
+    engine.PostPointer({PointerEvent::Kind::Hover, center});
+    engine.Step(1.0f / 60);
+    EXPECT_TRUE(button->Hovered());
+    EXPECT_GT(tint.r, 1) << "lighter";
+    for (int i = 0; i <= 10; ++i) engine.PostPointer({PointerEvent::Kind::Hover, piece + glm::vec2(30.f * i, 0)});
+    engine.Step(1.0f / 60);
+    EXPECT_FALSE(button->Hovered());
+    EXPECT_EQ(tint.r, 1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(engine.Find("Piece")->GetComponent<DragProbe>()->starts, 0);
+    button->interactable = false;
+    engine.PostPointer({PointerEvent::Kind::Hover, center});
+    engine.Step(1.0f / 60);
+    EXPECT_FALSE(button->Hovered()) << "a button that cannot be pressed does not light";
+    EXPECT_LT(tint.a, 1) << "and keeps its faded look";
+}
+
+TEST_F(PointerDispatcherTest, APressedButtonUnderTheMouseLooksPressed) {
+    glm::vec2 center;
+    std::string error;
+    ASSERT_TRUE(finger.CenterOf("Button", center, error)) << error;
+    engine.PostPointer({PointerEvent::Kind::Hover, center});
+    engine.PostPointer({PointerEvent::Kind::Down, center});
+    engine.Step(1.0f / 60);
+    EXPECT_LT(engine.Find("Button")->GetComponent<Picture>()->stateTint.r, 1);
+}
+
+/// Back buttons on two canvases, the upper one drawn first in its scene's list but sorted on top.
+class BackKeyTest : public PointerDispatcherTest {
+protected:
+    std::vector<std::string> clicked;
+
+    void SetUp() override {
+        engine.scenes.Register("Screens", [this](Scene& scene) {
+            SceneObject* lower = nullptr;
+            for (const auto& [canvasName, order] : {std::pair{"Upper", 10}, std::pair{"Lower", 0}}) {
+                SceneObject& root = scene.Create(canvasName);
+                lower = &root;
+                root.rect = LayoutRect{};
+                root.AddComponent<Canvas>().sortOrder = order;
+                for (const char* name : {"Back", "Other"}) {
+                    SceneObject& object = root.CreateChild(std::string(canvasName) + name);
+                    object.rect = LayoutRect::At({0.5f, 0.5f}, {0, 0}, {100, 100});
+                    object.AddComponent<Picture>();
+                    auto& button = object.AddComponent<Button>();
+                    button.back = std::string(name) == "Back";
+                    button.onClick.Add([this](SceneObject& owner) { clicked.push_back(owner.name); });
+                }
+            }
+            SceneObject& field = lower->CreateChild("Field");
+            field.rect = LayoutRect::At({0.5f, 1}, {0, -100}, {600, 120});
+            field.AddComponent<Picture>();
+            field.AddComponent<TextInput>();
+            scene.Create("EventSystem").AddComponent<PointerDispatcher>();
+        });
+        engine.Load("Screens");
+    }
+    void PressBack() {
+        engine.PostKey({KeyEvent::Kind::Back, {}});
+        engine.Step(1.0f / 60);
+    }
+};
+
+TEST_F(BackKeyTest, ClicksTheTopmostShownInteractableBackButton) {
+    PressBack();
+    engine.Find("UpperBack")->GetComponent<Button>()->interactable = false;
+    PressBack();
+    engine.Find("UpperBack")->GetComponent<Button>()->interactable = true;
+    engine.Find("Upper")->SetActive(false);
+    PressBack();
+    EXPECT_EQ(clicked, (std::vector<std::string>{"UpperBack", "LowerBack", "LowerBack"}));
+}
+
+TEST_F(BackKeyTest, WorksWhileAFieldHasTheFocusAndDoesNothingWithoutABackButton) {
+    Click("Field");
+    PressBack();
+    EXPECT_EQ(clicked, (std::vector<std::string>{"UpperBack"}));
+    engine.Find("UpperBack")->SetActive(false);
+    engine.Find("LowerBack")->SetActive(false);
+    PressBack();
+    EXPECT_EQ(clicked.size(), 1u);
+}
+
 TEST(TextInputTest, AcceptsOnlyWhatItsFilterAllowsCountingCharactersNotBytes) {
     TextInput input;
     input.maxLength = 4;
