@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
-
-#include <unistd.h>
 #include <thread>
 
 #include "app/DataFolders.hpp"
@@ -62,20 +59,13 @@ bool SavePicture(engine::Engine& engine, engine::sdl::SdlVideo& video, const std
     return video.SavePng(path, error);
 }
 
-/// Milliseconds since the process started, from the kernel's own record (Linux); -1 elsewhere.
+/// When the program began to run: its static data is set up before main, once the system has loaded it
+/// and its libraries (a millisecond or two). Not the kernel's process start time, which an exec keeps:
+/// started by a script that builds it first and then execs it, the game would count the build too.
+const Clock::time_point kProgramStart = Clock::now();
+
 double MillisecondsSinceStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::ifstream uptime("/proc/uptime");
-    std::string text;
-    double upSeconds = 0;
-    if (!std::getline(stat, text) || !(uptime >> upSeconds)) return -1;
-    // Field 22 (start time in clock ticks since boot) comes 20 fields after the command's closing ")".
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i < 22 && fields >> field;) ++i;
-    double ticks = 0;
-    if (!(fields >> ticks)) return -1;
-    return (upSeconds - ticks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000.0;
+    return std::chrono::duration<double, std::milli>(Clock::now() - kProgramStart).count();
 }
 
 bool WantsText(engine::Engine& engine) {

@@ -42,9 +42,21 @@ bool SdlVideo::OpenWindow(const Options& options, std::string& error) {
     // The window's surface is then the screen itself, not a texture of a graphics driver loaded for it.
     if (!SDL_getenv("SDL_RENDER_DRIVER")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen && !options.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    int width = options.width;
+    int height = options.height;
+    if (options.fullscreen && !options.windowed) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Opened as big as the screen it is centred on: a window manager makes a fullscreen window fill
+        // the screen, but under an X server with none the window keeps the size it was opened with while
+        // SDL believes it has the screen's, and the picture would be drawn for one and cropped to the other.
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(0, &screen) == 0) {
+            width = screen.w;
+            height = screen.h;
+        }
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               flags);
     if (!window_) {
         error = std::string("quellmoor: no window could be opened (") + SDL_GetError() + ")" + kNeedNone;
         return false;
@@ -188,9 +200,10 @@ bool SdlVideo::PollEvents(std::vector<PointerEvent>& pointer, std::vector<KeyEve
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
         if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
-                stale_ = true;
+            const Uint8 what = event.window.event;
+            const bool resized = what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESIZED;
+            if (resized) UpdateSizes();
+            if (resized || what == SDL_WINDOWEVENT_EXPOSED) stale_ = true;
         }
         input_->Translate(event, pointer, keys);
     }
