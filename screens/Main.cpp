@@ -42,6 +42,18 @@ bool Main::AceitaLetra(char32_t letter, char32_t before) {
     return Letter(letter);
 }
 
+namespace {
+/// A name typed here has 20 characters at most; a longer stored one comes from a damaged save file and
+/// is shown cut, so that it never costs the list more than a name does.
+std::string Shown(const std::string& name) {
+    constexpr std::size_t kMostShown = 2 * Main::kMaxNome;
+    std::u32string letters = engine::DecodeUtf8(name);
+    if (letters.size() <= kMostShown) return name;
+    letters.resize(kMostShown);
+    return engine::EncodeUtf8(letters) + "…";
+}
+}  // namespace
+
 bool Main::NomeReservado(const std::string& nome) { return nome.rfind("Sexo_", 0) == 0; }
 
 void Main::OnCreate() {
@@ -65,7 +77,7 @@ void Main::CarregaSaves() {
     const std::string saves = GetEngine().Store().GetString(StoredKeys::Saves);
     for (const auto& entry : ProfileList::Parse(saves)) {
         engine::SceneObject& item = GetEngine().Instantiate(*NomeSave, Pai.get());
-        if (auto* label = item.GetComponentInChildren<engine::TextLabel>()) label->text = entry.name;
+        if (auto* label = item.GetComponentInChildren<engine::TextLabel>()) label->text = Shown(entry.name);
         item.name = (entry.flag == "S" ? "3D_" : "SS_") + std::to_string(entry.segment);
         item.transform.localScale = {1, 1, 1};
         item.SetActive(true);

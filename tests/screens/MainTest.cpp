@@ -439,3 +439,13 @@ TEST_F(MainTest, EnterInTheFieldPressesPlayWhenPlayCanBePressed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainTest, AStoredNameFarLongerThanANameIsShownCut) {
+    const std::string huge(64 * 1024, 'W');
+    Open("|" + huge + "#N|Pedro#N");
+    EXPECT_EQ(ListEntries(), (Entries{{"SS_1", std::string(40, 'W') + "…"}, {"SS_2", "Pedro"}}));
+}
+
+}  // namespace
