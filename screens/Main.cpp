@@ -169,7 +169,7 @@ void Main::ClicouSair() {
         });
 }
 
-void Main::ClicouS3d() { Estaticos3D::COM3D = std::string(Estaticos3D::COM3D == "S" ? "N" : "S"); }
+void Main::ClicouS3d() { Estaticos3D::COM3D = Estaticos3D::COM3D == "S" ? "N" : "S"; }
 
 void Main::DeleteSim() {
     const std::string nome = NomeDigitado();
@@ -186,6 +186,6 @@ void ItemNome::Clicou() {
     Main* menu = controle ? controle->GetComponent<Main>() : nullptr;
     if (menu && menu->Nome)
         if (auto* label = Object().GetComponentInChildren<engine::TextLabel>()) menu->Nome->text = label->text;
-    Estaticos3D::COM3D = std::string("S");
-    if (Object().name.find("3D") == std::string::npos) Estaticos3D::COM3D = std::string("N");
+    Estaticos3D::COM3D = "S";
+    if (Object().name.find("3D") == std::string::npos) Estaticos3D::COM3D = "N";
 }

@@ -39,7 +39,7 @@ void Estaticos3D::FinalizaDidatico(int v) {
 }
 
 void Estaticos3D::Reset() {
-    COM3D = std::string("S");
+    COM3D = "S";
     Logado.clear();
     Loja = GameAtual = PONTOS = 0;
     Ultima_Pos = {0, 0, 0};

@@ -12,7 +12,6 @@
 class Estaticos3D {
 public:
     /// 3D flag of the profile about to be entered: "S" world mode, "N" the 2D games menu.
-    // Given a std::string rather than a bare literal: g++ 12 at -O3 warns falsely (-Wrestrict) on the latter.
     static inline std::string COM3D = "S";
     /// Name of the logged-in profile; written only by entering a profile.
     static inline std::string Logado;

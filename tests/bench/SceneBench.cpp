@@ -18,14 +18,15 @@ void StoreProfiles(Harness& game, int count) {
     game.Store().SetString(StoredKeys::Saves, saves);
 }
 
-void BM_MainFrameStepTwentyProfiles(benchmark::State& state) {
+/// A frame step of the profile menu sitting still with this many stored profiles.
+void BM_MainFrameStep(benchmark::State& state) {
     Harness game;
-    StoreProfiles(game, 20);
+    StoreProfiles(game, static_cast<int>(state.range(0)));
     game.Load("Main");
-    game.Steps(2);
+    game.Run(2);
     for (auto _ : state) game.Engine().Step(Harness::kFrame);
 }
-BENCHMARK(BM_MainFrameStepTwentyProfiles);
+BENCHMARK(BM_MainFrameStep)->Arg(0)->Arg(20)->Arg(1000)->Arg(10000);
 
 /// The profile menu with a thousand stored profiles: its load and its frame step.
 void BM_MainThousandProfiles(benchmark::State& state) {

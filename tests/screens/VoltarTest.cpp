@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(VoltarTest, In2DTheBackButtonReturnsToTheGamesMenuAndStoresNothing) {
-    Estaticos3D::COM3D = std::string("N");
+    Estaticos3D::COM3D = "N";
     h.Click("Voltar");
     EXPECT_EQ(h.TopScene(), "Games");
     EXPECT_TRUE(StoredValues().empty());
@@ -32,7 +32,7 @@ TEST_F(VoltarTest, TheBackKeyPressesTheBackButton) {
 }
 
 TEST_F(VoltarTest, InWorldModeTheBackButtonUnpausesAndTakesTheWorld) {
-    Estaticos3D::COM3D = std::string("S");
+    Estaticos3D::COM3D = "S";
     Estaticos3D::Pausa = true;
     h.Click("Voltar");
     EXPECT_FALSE(Estaticos3D::Pausa);

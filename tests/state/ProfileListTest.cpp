@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProfileListTest, AThousandProfilesKeepTheirSegmentsThroughADelete) {
     std::string saves;
-    for (int i = 0; i < 1000; ++i) saves = ProfileList::Append(saves, std::string("P").append(std::to_string(i)), i % 2 ? "N" : "S");
+    for (int i = 0; i < 1000; ++i) saves = ProfileList::Append(saves, "P" + std::to_string(i), i % 2 ? "N" : "S");
     saves = ProfileList::Remove(saves, "P500");
 
     const auto entries = ProfileList::Parse(saves);
@@ -82,7 +82,7 @@ TEST(ProfileListTest, AThousandProfilesKeepTheirSegmentsThroughADelete) {
     for (const auto& entry : entries) {
         const int i = entry.segment - 1;
         EXPECT_NE(i, 500);
-        EXPECT_EQ(entry.name, std::string("P").append(std::to_string(i)));
+        EXPECT_EQ(entry.name, "P" + std::to_string(i));
         EXPECT_EQ(entry.flag, i % 2 ? "N" : "S");
     }
     EXPECT_FALSE(ProfileList::Contains(saves, "P500"));

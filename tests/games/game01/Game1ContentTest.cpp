@@ -44,7 +44,7 @@ TEST_F(Game1ContentTest, EveryRoundIsPlayableOnTheBoardAndGrowsLonger) {
 /// A playable file: fourteen cards "w0".."w13", and eight rounds of "w0", "w1".
 json Good() {
     json file = {{"rounds", json::array()}, {"cards", json::array()}};
-    for (int i = 0; i < 14; ++i) file["cards"].push_back({{"palavra", std::string("w").append(std::to_string(i))}, {"figura", "🍎"}});
+    for (int i = 0; i < 14; ++i) file["cards"].push_back({{"palavra", "w" + std::to_string(i)}, {"figura", "🍎"}});
     for (int r = 0; r < 8; ++r) file["rounds"].push_back({{"palavra", {"w0", "w1"}}, {"audioRodada", {"W0.", "W1."}}});
     return file;
 }
