@@ -1,6 +1,7 @@
 #include "engine/core/Component.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -16,6 +17,7 @@ SceneObject* Component::Find(const std::string& name) const { return Engine::Get
 void Component::StartRoutine(Routine routine) {
     if (routine.Finished()) return;
     routines_.push_back(std::move(routine));
+    if (!std::exchange(routinesListed_, true)) Engine::Get().ListRoutineOwner(*this);
     Routine& started = routines_.back();
     ++resuming_;
     std::exception_ptr error = started.Resume();

@@ -20,7 +20,8 @@ class SceneObject;
 /// right after Instantiate), OnEnable each time the object becomes active in the hierarchy (also right
 /// after OnCreate when active), OnDisable when it stops being active, Step(dt) every frame step and
 /// PhysicsStep every fixed physics step while active. Deactivating or destroying the object ends every
-/// routine the component started, at once.
+/// routine the component started, at once. A component that does not override Step (or PhysicsStep) is
+/// left out of those passes after their first call; an override never calls the base's.
 class Component : public Lifetime {
 public:
     Component() = default;
@@ -35,8 +36,8 @@ public:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    virtual void Step(float /*dt*/) {}
-    virtual void PhysicsStep(float /*dt*/) {}
+    virtual void Step(float /*dt*/) { stepsNothing_ = true; }
+    virtual void PhysicsStep(float /*dt*/) { physicsNothing_ = true; }
     virtual void OnTriggerEnter(SceneObject& /*other*/) {}
     virtual void OnTriggerStay(SceneObject& /*other*/) {}
     virtual void OnTriggerExit(SceneObject& /*other*/) {}
@@ -68,11 +69,17 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Engine;
     void EraseFinishedRoutines();
     SceneObject* object_ = nullptr;
     std::vector<Routine> routines_;
     int resuming_ = 0;
     bool enabled_ = false;
+    // The engine's bookkeeping of its passes.
+    bool stepsNothing_ = false;
+    bool physicsNothing_ = false;
+    bool routinesListed_ = false;
+    std::uint32_t treeOrder_ = 0;
 };
 
 /// Supplies Clone for a component type from its copy constructor.

@@ -185,29 +185,61 @@ void Engine::ReportRoutineError(const Component& component, std::exception_ptr e
     }
 }
 
-void Engine::CollectActive(std::vector<Component*>& out) const {
-    out.clear();
+void Engine::ListRoutineOwner(Component& component) {
+    routineOwners_.emplace_back(&component);
+    routineOrderStale_ = true;
+}
+
+void Engine::Collect() {
+    steppers_.clear();
+    physics_.clear();
+    dispatcher_ = {};
+    std::uint32_t order = 0;
     std::vector<const SceneObject*> stack;
     for (std::size_t s = loaded_.size(); s-- > 0;) stack.push_back(&loaded_[s]->Root());
     while (!stack.empty()) {
         const SceneObject* at = stack.back();
         stack.pop_back();
         if (!at->ActiveSelf()) continue;
-        for (const auto& component : at->Components()) out.push_back(component.get());
+        for (const auto& owned : at->Components()) {
+            Component* component = owned.get();
+            component->treeOrder_ = ++order;
+            if (!component->stepsNothing_) steppers_.push_back(component);
+            if (!component->physicsNothing_) physics_.push_back(component);
+            if (!dispatcher_)
+                if (auto* dispatcher = dynamic_cast<PointerDispatcher*>(component)) dispatcher_ = dispatcher;
+        }
         const auto& children = at->Children();
         for (std::size_t c = children.size(); c-- > 0;) stack.push_back(children[c].get());
     }
+    collectedVersion_ = treeVersion_;
+    routineOrderStale_ = true;
 }
 
-void Engine::DispatchInput(const std::vector<Component*>& active) {
-    PointerDispatcher* dispatcher = nullptr;
-    for (const auto& component : active)
-        if ((dispatcher = dynamic_cast<PointerDispatcher*>(component))) break;
+void Engine::DispatchInput() {
     std::vector<PointerEvent> pointer;
     std::vector<KeyEvent> keys;
     pointer.swap(pointerEvents_);
     keys.swap(keyEvents_);
-    if (dispatcher) dispatcher->Dispatch(pointer, keys);
+    if (dispatcher_ && (!pointer.empty() || !keys.empty())) dispatcher_->Dispatch(pointer, keys);
+}
+
+void Engine::ResumeRoutines(const std::function<bool(const Component*)>& stillActive) {
+    std::erase_if(routineOwners_, [](const Ref<Component>& owner) {
+        if (owner && owner->HasRoutines()) return false;
+        if (owner) owner->routinesListed_ = false;
+        return true;
+    });
+    if (routineOrderStale_) {
+        std::stable_sort(routineOwners_.begin(), routineOwners_.end(),
+                         [](const Ref<Component>& a, const Ref<Component>& b) { return a->treeOrder_ < b->treeOrder_; });
+        routineOrderStale_ = false;
+    }
+    // Owners listed during the resumptions wait for the next step, as routines always do.
+    for (std::size_t i = 0, count = routineOwners_.size(); i < count; ++i) {
+        Component* owner = routineOwners_[i].get();
+        if (owner && owner->HasRoutines() && stillActive(owner)) owner->ResumeRoutines(clock.time, clock.step);
+    }
 }
 
 void Engine::Step(float unscaledSeconds) {
@@ -217,22 +249,25 @@ void Engine::Step(float unscaledSeconds) {
     clock.time += clock.deltaTime;
     ++clock.step;
 
-    CollectActive(active_);
-    const auto stillActive = [](const Component* component) {
-        return component->Object().ActiveInHierarchy() && !component->Object().DestroyPending();
+    if (collectedVersion_ != treeVersion_) Collect();
+    // Until something changes in the tree, everything gathered is still active.
+    const auto stillActive = [this](const Component* component) {
+        return treeVersion_ == collectedVersion_ ||
+               (component->Object().ActiveInHierarchy() && !component->Object().DestroyPending());
     };
-    DispatchInput(active_);
+    DispatchInput();
 
     physicsDebt_ += clock.deltaTime;
     while (physicsDebt_ + 1e-9 >= Clock::physicsStep) {
         physicsDebt_ -= Clock::physicsStep;
-        for (const auto& component : active_)
-            if (stillActive(component)) component->PhysicsStep(Clock::physicsStep);
+        for (std::size_t i = 0, count = physics_.size(); i < count; ++i)
+            if (stillActive(physics_[i])) physics_[i]->PhysicsStep(Clock::physicsStep);
+        std::erase_if(physics_, [](const Component* component) { return component->physicsNothing_; });
     }
-    for (const auto& component : active_)
-        if (stillActive(component)) component->Step(clock.deltaTime);
-    for (const auto& component : active_)
-        if (stillActive(component) && component->HasRoutines()) component->ResumeRoutines(clock.time, clock.step);
+    for (std::size_t i = 0, count = steppers_.size(); i < count; ++i)
+        if (stillActive(steppers_[i])) steppers_[i]->Step(clock.deltaTime);
+    std::erase_if(steppers_, [](const Component* component) { return component->stepsNothing_; });
+    ResumeRoutines(stillActive);
 
     FinishStep();
 }

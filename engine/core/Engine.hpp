@@ -21,6 +21,7 @@
 namespace engine {
 
 class ClipLibrary;
+class PointerDispatcher;
 
 /// What the engine is given by the program that runs it (the app or a test harness).
 struct EngineServices {
@@ -115,6 +116,11 @@ public:
 
     // Called by the engine's own parts.
     void QueueDestroy(SceneObject& object);
+    /// A live object was made, destroyed, shown, hidden or moved in the tree, or got a component: what
+    /// takes part in the steps is gathered again at the next step.
+    void TreeChanged() { ++treeVersion_; }
+    /// A component started its first routine since it last had none.
+    void ListRoutineOwner(Component& component);
     void ReportRoutineError(const Component& component, std::exception_ptr error);
 
 private:
@@ -137,8 +143,10 @@ private:
     std::unique_ptr<Scene> Construct(const std::string& name);
     void DestroyScene(std::size_t index);
     void FinishStep();
-    void CollectActive(std::vector<Component*>& out) const;
-    void DispatchInput(const std::vector<Component*>& active);
+    /// Gathers the components of active objects that take part in the passes, in tree order.
+    void Collect();
+    void DispatchInput();
+    void ResumeRoutines(const std::function<bool(const Component*)>& stillActive);
 
     mutable EngineServices services_;
     std::function<std::unique_ptr<PreferenceStore>()> openStore_;
@@ -148,9 +156,17 @@ private:
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<PointerEvent> pointerEvents_;
     std::vector<KeyEvent> keyEvents_;
-    /// The components active at the start of the step. Nothing is destroyed during a step (destroys and
-    /// scene changes wait for its end), so plain pointers stay valid until then.
-    std::vector<Component*> active_;
+    /// The components of objects active at the start of the step that override Step, and those that
+    /// override PhysicsStep, in tree order; gathered again only when the tree changed. Nothing is
+    /// destroyed during a step and every destroy changes the tree, so plain pointers stay valid.
+    std::vector<Component*> steppers_;
+    std::vector<Component*> physics_;
+    Ref<PointerDispatcher> dispatcher_;
+    std::uint64_t treeVersion_ = 1;
+    std::uint64_t collectedVersion_ = 0;
+    /// Components with routines, kept in tree order.
+    std::vector<Ref<Component>> routineOwners_;
+    bool routineOrderStale_ = false;
     double physicsDebt_ = 0;
     bool inStep_ = false;
     bool applying_ = false;

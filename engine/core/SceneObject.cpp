@@ -14,6 +14,13 @@ SceneObject::~SceneObject() {
     components_.clear();
 }
 
+namespace {
+/// Tells the engine that what takes part in its steps may have changed.
+void Changed(bool live) {
+    if (live) Engine::Get().TreeChanged();
+}
+}  // namespace
+
 SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     child->parent_ = this;
     SceneObject& added = *child;
@@ -37,6 +44,7 @@ void SceneObject::SetParent(SceneObject& newParent) {
         siblings.erase(it);
         self->parent_ = &newParent;
         newParent.children_.push_back(std::move(self));
+        Changed(live_);
         return;
     }
 }
@@ -49,6 +57,7 @@ void SceneObject::SetAsLastSibling() {
         std::unique_ptr<SceneObject> self = std::move(siblings[i]);
         siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(i));
         siblings.push_back(std::move(self));
+        Changed(live_);
         return;
     }
 }
@@ -95,6 +104,7 @@ void SceneObject::SetActive(bool active) {
     const bool wasActive = ActiveInHierarchy();
     active_ = active;
     if (!live_) return;
+    Changed(true);
     const bool nowActive = ActiveInHierarchy();
     if (wasActive && !nowActive) NotifyDisabled();
     if (!wasActive && nowActive) NotifyEnabled();
@@ -127,6 +137,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     components_.push_back(std::move(component));
     if (!live_) return;
+    Changed(true);
     added.OnCreate();
     if (ActiveInHierarchy() && !added.enabled_) {
         added.enabled_ = true;
@@ -151,6 +162,7 @@ void SceneObject::GoLive(Scene& scene) {
         at->scene_ = &scene;
         for (const auto& child : at->children_) stack.push_back(child.get());
     }
+    Changed(true);
     std::vector<Ref<Component>> created;
     CollectComponents(*this, created);
     for (auto& component : created)
@@ -167,10 +179,12 @@ void SceneObject::GoLive(Scene& scene) {
 void SceneObject::Destroy() {
     if (destroyPending_) return;
     destroyPending_ = true;
+    Changed(live_);
     Engine::Get().QueueDestroy(*this);
 }
 
 void SceneObject::DestroyNow() {
+    Changed(live_);
     if (live_ && ActiveInHierarchy()) NotifyDisabled();
     if (!parent_) return;
     auto& siblings = parent_->children_;

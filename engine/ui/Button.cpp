@@ -12,8 +12,10 @@ void Button::Click() {
     onClick.Invoke(Object());
 }
 
+void Button::OnCreate() { picture_ = Object().GetComponent<Picture>(); }
+
 void Button::Step(float) {
-    auto* picture = Object().GetComponent<Picture>();
+    Picture* picture = picture_.get();
     if (!picture) return;
     if (!interactable)
         picture->stateTint = {0.78f, 0.78f, 0.80f, 0.55f};

@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.hpp"
+
 namespace engine {
 
+float Graphic::FadeAlpha() const {
+    if (fadeDuration_ <= 0) return fadeTo_;
+    const double part = (Engine::Get().clock.time - fadeStart_) / fadeDuration_;
+    if (part >= 1) return fadeTo_;
+    return fadeFrom_ + (fadeTo_ - fadeFrom_) * static_cast<float>(std::max(part, 0.0));
+}
+
 void Graphic::SetFadeAlpha(float alpha) {
-    fadeAlpha_ = fadeFrom_ = fadeTo_ = alpha;
-    fadeDuration_ = fadeElapsed_ = 0;
+    fadeFrom_ = fadeTo_ = alpha;
+    fadeDuration_ = 0;
 }
 
 void Graphic::CrossFadeAlpha(float target, float seconds) {
@@ -15,17 +24,10 @@ void Graphic::CrossFadeAlpha(float target, float seconds) {
         SetFadeAlpha(target);
         return;
     }
-    fadeFrom_ = fadeAlpha_;
+    fadeFrom_ = FadeAlpha();
     fadeTo_ = target;
     fadeDuration_ = seconds;
-    fadeElapsed_ = 0;
-}
-
-void Graphic::Step(float dt) {
-    if (fadeDuration_ <= 0) return;
-    fadeElapsed_ = std::min(fadeElapsed_ + dt, fadeDuration_);
-    fadeAlpha_ = fadeFrom_ + (fadeTo_ - fadeFrom_) * (fadeElapsed_ / fadeDuration_);
-    if (fadeElapsed_ >= fadeDuration_) fadeDuration_ = 0;
+    fadeStart_ = Engine::Get().clock.time;
 }
 
 const FittedText& TextLabel::Fitted(TextMeasurer& measurer, TextBox box, float pixelScale) const {

@@ -19,22 +19,22 @@ public:
     /// Catches the pointer, so that what lies below does not get it.
     bool raycastTarget = true;
 
-    float FadeAlpha() const { return fadeAlpha_; }
+    /// Read from the game clock, so that a graphic needs no step of its own (a list of a thousand
+    /// entries costs nothing while it sits still).
+    float FadeAlpha() const;
     void SetFadeAlpha(float alpha);
-    /// Moves the fade alpha to `target` over `seconds` of game time.
+    /// Moves the fade alpha to `target` over `seconds` of game time, from now.
     void CrossFadeAlpha(float target, float seconds);
-    void Step(float dt) override;
 
 protected:
     void SetKind(Kind kind) { kind_ = kind; }
 
 private:
     Kind kind_ = Kind::Picture;
-    float fadeAlpha_ = 1;
     float fadeFrom_ = 1;
     float fadeTo_ = 1;
     float fadeDuration_ = 0;
-    float fadeElapsed_ = 0;
+    double fadeStart_ = 0;
 };
 
 /// A line or paragraph of text, word-wrapped inside the rectangle and centred vertically.
