@@ -240,6 +240,7 @@ void Engine::Step(float unscaledSeconds) {
 void Engine::FinishStep() {
     inStep_ = false;
     ApplyPending();
+    if (afterStep) afterStep();
 }
 
 }  // namespace engine
