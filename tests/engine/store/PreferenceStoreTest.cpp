@@ -30,7 +30,8 @@ protected:
         file = (folder / "save.db").string();
     }
     void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all);
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all);
         fs::remove_all(folder);
     }
 };
