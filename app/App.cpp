@@ -7,9 +7,11 @@
 #include <thread>
 
 #include "app/DataFolders.hpp"
+#include "app/FolderLock.hpp"
 #include "app/SceneTable.hpp"
 #include "app/ScriptRunner.hpp"
 #include "backend/sdl/FontTextMeasurer.hpp"
+#include "backend/sdl/MessageBox.hpp"
 #include "backend/sdl/SdlMixer.hpp"
 #include "backend/sdl/SdlPlatform.hpp"
 #include "backend/sdl/SdlVideo.hpp"
@@ -156,6 +158,15 @@ int RunApp(const Options& options, const char* argv0) {
     std::string folderError;
     const std::string playerFolder = DataFolders::Player(options.dataDir, folderError);
     if (playerFolder.empty()) std::fprintf(stderr, "quellmoor: %s\n", folderError.c_str());
+    // Two copies on one folder would each write over what the other stored.
+    const FolderLock folderLock(playerFolder);
+    if (!playerFolder.empty() && folderLock.HeldElsewhere()) {
+        std::fprintf(stderr, "quellmoor: the game is already open on the data folder %s; only one copy may use it at a time\n",
+                     playerFolder.c_str());
+        if (options.script.empty() && options.shot.empty())
+            engine::sdl::ShowErrorBox("Quellmoor", "Quellmoor is already open.\nQuellmoor já está aberto.\nQuellmoor ya está abierto.");
+        return 3;
+    }
 
     engine::DrawList captureList;  // outlives the engine, whose platform draws with it
     engine::EngineServices services;
@@ -164,6 +175,8 @@ int RunApp(const Options& options, const char* argv0) {
     engine.random.Seed(static_cast<std::uint32_t>(Clock::now().time_since_epoch().count()));
     if (!playerFolder.empty())
         engine.OpenStoreWhenNeeded([&engine, file = playerFolder + "/save.db"] { return engine::SqliteStore::Open(file, engine.log); });
+    else
+        engine.SetStore(std::make_unique<engine::MemoryStore>(false));
 
     const bool headless = (!options.script.empty() || !options.shot.empty()) && !options.windowed;
     engine::sdl::SdlVideo::Options screen;

@@ -1,9 +1,13 @@
 #include "screens/ResourceTemplates.hpp"
 
+#include <array>
+#include <memory>
+
 #include "engine/core/Engine.hpp"
 #include "frame/Motion.hpp"
 #include "frame/Widgets.hpp"
 #include "screens/Voltar.hpp"
+#include "state/Estaticos3D.hpp"
 #include "state/Pergunta.hpp"
 
 using engine::LayoutRect;
@@ -12,6 +16,7 @@ using engine::SceneObject;
 namespace {
 
 constexpr int kOverlayOrder = 1000;
+constexpr int kUnkeptOrder = 750;
 constexpr int kPromptOrder = 500;
 constexpr int kBackOrder = 100;
 
@@ -81,10 +86,55 @@ std::unique_ptr<SceneObject> BackButton() {
     return canvas;
 }
 
+const std::array<std::string, 3> kUnkeptText{"Your progress cannot be saved on this device.",
+                                              "Seu progresso não pode ser salvo neste aparelho.",
+                                              "Tu progreso no se puede guardar en este dispositivo."};
+constexpr float kUnkeptSeconds = 5;
+
+/// A banner along the top of the screen; it catches no press.
+std::unique_ptr<SceneObject> UnkeptBanner() {
+    auto canvas = Widgets::CanvasObject("SemGravar", kUnkeptOrder);
+    auto& strip = Widgets::Panel(*canvas, "Faixa", LayoutRect::At({0.5f, 1}, {0, -80}, {1700, 120}), Look::kCard, 40);
+    strip.raycastTarget = false;
+    auto& text = Widgets::Label(strip.Object(), "TxtSemGravar", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {1620, 100}), "",
+                                Look::kBody, Look::kDangerInk, true);
+    text.fit = true;
+    text.maxLines = 1;
+    return canvas;
+}
+
+/// Shows the banner over whatever scene is loaded, once per run: from the first step after the store
+/// finds it cannot keep what is written, for kUnkeptSeconds of real time. A scene change takes the
+/// banner with it; the next scene gets a new one for the time that is left.
+class UnkeptWarning {
+public:
+    void AfterStep(engine::Engine& engine) {
+        if (shown_ >= kUnkeptSeconds) return;
+        const engine::PreferenceStore* store = engine.OpenedStore();
+        if (!store || store->Keeps() || !engine.ActiveScene()) return;
+        if (banner_) shown_ += engine.clock.unscaledDeltaTime;
+        else banner_ = engine.InstantiateTemplate("SemGravar");
+        if (!banner_) return;
+        if (shown_ >= kUnkeptSeconds) {
+            banner_->Destroy();
+            return;
+        }
+        const int language = Estaticos3D::IDIOMA >= 0 && Estaticos3D::IDIOMA < 3 ? Estaticos3D::IDIOMA : 0;
+        if (auto* label = banner_->GetComponentInChildren<engine::TextLabel>())
+            label->text = kUnkeptText[static_cast<std::size_t>(language)];
+    }
+
+private:
+    engine::Ref<SceneObject> banner_;
+    float shown_ = 0;
+};
+
 }  // namespace
 
 void RegisterResourceTemplates(engine::Engine& engine) {
     engine.templates.Register("Load", &LoadOverlay);
     engine.templates.Register("Pergunta", &Prompt);
     engine.templates.Register("Voltar", &BackButton);
+    engine.templates.Register("SemGravar", &UnkeptBanner);
+    engine.afterStep = [&engine, warning = std::make_shared<UnkeptWarning>()] { warning->AfterStep(engine); };
 }

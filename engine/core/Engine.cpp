@@ -275,6 +275,7 @@ void Engine::Step(float unscaledSeconds) {
 void Engine::FinishStep() {
     inStep_ = false;
     ApplyPending();
+    if (afterStep) afterStep();
 }
 
 }  // namespace engine

@@ -68,6 +68,8 @@ public:
     void SetTextMeasurer(std::unique_ptr<TextMeasurer> measurer) { services_.textMeasurer = std::move(measurer); }
 
     PreferenceStore& Store() const;
+    /// The store if it has been opened, else null; looking does not open it.
+    const PreferenceStore* OpenedStore() const { return services_.store.get(); }
     Mixer& GetMixer() const { return *services_.mixer; }
     Platform& GetPlatform() const { return *services_.platform; }
     TextMeasurer& GetTextMeasurer() const { return *services_.textMeasurer; }
@@ -112,6 +114,8 @@ public:
 
     /// One frame step of `unscaledSeconds` real time.
     void Step(float unscaledSeconds);
+    /// Runs at the end of every step, after its scene changes: for what the game shows over any scene.
+    std::function<void()> afterStep;
     bool InStep() const { return inStep_; }
 
     // Called by the engine's own parts.

@@ -24,11 +24,16 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     /// The value with its type, or nothing when the key is missing.
     virtual std::optional<StoredValue> Value(const std::string& key) const = 0;
+    /// False when what is written may not be kept after the game closes: the save file is read-only or
+    /// full, a write failed, or there is no file at all. Once false it stays false.
+    virtual bool Keeps() const = 0;
 };
 
-/// Keeps values in memory only: for tests, and when no file can be opened at all.
+/// Keeps values in memory only: for tests, and when no file can be opened at all (then made with
+/// `keeps` false, so that the player is told).
 class MemoryStore : public PreferenceStore {
 public:
+    explicit MemoryStore(bool keeps = true) : keeps_(keeps) {}
     int GetInt(const std::string& key) const override;
     float GetFloat(const std::string& key) const override;
     std::string GetString(const std::string& key) const override;
@@ -42,10 +47,12 @@ public:
         if (found == values_.end()) return std::nullopt;
         return found->second;
     }
+    bool Keeps() const override { return keeps_; }
     const std::map<std::string, StoredValue>& Values() const { return values_; }
 
 private:
     std::map<std::string, StoredValue> values_;
+    bool keeps_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/store/PreferenceStore.hpp"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -12,12 +13,30 @@ class Log;
 
 /// The preference store in an SQLite file: one row per key, every write committed at once (WAL,
 /// synchronous FULL, so a pass's money survives a power cut). Keys and values are always bound as
-/// parameters. Values are also kept in memory, so reads never touch the disk.
-/// A file that cannot be read as a store is moved aside (to "<file>.damaged-<n>") with a log line and
-/// a fresh store starts; when no file can be written at all, the store keeps values in memory only.
+/// parameters and read back with their full length (a string may hold NUL bytes). Values are also kept
+/// in memory, so reads never touch the disk. A write that meets another connection's lock waits up to
+/// two seconds.
+///
+/// Before anything is written, the file's schema is checked: only an empty database or one holding
+/// just the store's own table (key, kind, value) is used. Anything else (another program's database, a
+/// table of the wrong shape, a file that is no database or fails its check) is moved aside untouched
+/// to "<file>.damaged-<n>" with a log line, and a fresh store starts.
+///
+/// A file that can be read but not written (a read-only file or device, a folder where WAL's side files
+/// cannot be made) is read, through a read-only connection (with `immutable=1` when not even the
+/// side files can be made), and its values are shown; the store then keeps writes in memory only and
+/// Keeps() is false. When no file can be opened at all the store starts empty in memory, Keeps() false.
+/// A write that fails later (a full disk) makes Keeps() false too.
 class SqliteStore final : public PreferenceStore {
 public:
-    static std::unique_ptr<SqliteStore> Open(const std::string& path, Log& log);
+    /// What tests use to play a device that allows no writing, or a full one.
+    struct Limits {
+        bool readOnly = false;  ///< open the file for reading only, as on a read-only device
+        int maxPages = 0;       ///< above 0: the file may not grow past this many pages, as on a full disk
+    };
+
+    static std::unique_ptr<SqliteStore> Open(const std::string& path, Log& log) { return Open(path, log, Limits()); }
+    static std::unique_ptr<SqliteStore> Open(const std::string& path, Log& log, const Limits& limits);
     ~SqliteStore() override;
 
     int GetInt(const std::string& key) const override { return cache_.GetInt(key); }
@@ -29,18 +48,21 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     std::optional<StoredValue> Value(const std::string& key) const override { return cache_.Value(key); }
+    bool Keeps() const override { return db_ != nullptr && keeps_; }
 
-    /// False when the store fell back to memory only.
+    /// False when the store has no file to write to (it reads from memory only).
     bool OnDisk() const { return db_ != nullptr; }
 
 private:
-    SqliteStore(sqlite3* db, Log& log) : db_(db), log_(log) {}
-    bool LoadAll();
+    SqliteStore(sqlite3* db, Log& log, MemoryStore values) : db_(db), log_(log), cache_(std::move(values)) {}
+    /// Runs a prepared write; on failure logs it and stops keeping.
+    void Finish(sqlite3_stmt* statement);
     void Write(const std::string& key, const StoredValue& value);
 
     sqlite3* db_;
     Log& log_;
     MemoryStore cache_;
+    bool keeps_ = true;
 };
 
 }  // namespace engine

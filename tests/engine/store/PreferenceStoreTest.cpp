@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -26,8 +29,27 @@ protected:
         fs::create_directories(folder);
         file = (folder / "save.db").string();
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all);
+        fs::remove_all(folder);
+    }
 };
+
+/// Root writes through file permissions: there the tests take writing away by opening read-only.
+bool PermissionsHold() { return geteuid() != 0; }
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void RunSql(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
 
 TEST_F(SqliteStoreTest, ValuesSurviveReopeningAndKeepTheirTypes) {
     {
@@ -68,6 +90,98 @@ TEST_F(SqliteStoreTest, AnUnwritableFolderKeepsValuesInMemory) {
     store->SetString("Saves", "|Ana#N");
     EXPECT_EQ(store->GetString("Saves"), "|Ana#N");
     EXPECT_TRUE(log.Contains("no save file could be opened"));
+}
+
+TEST_F(SqliteStoreTest, StringsKeepTheirNulBytes) {
+    const std::string saves("|Ana\0Bob#N|Pedro#N", 18);
+    const std::string key("a\0b", 3);
+    SqliteStore::Open(file, log)->SetString("Saves", saves);
+    SqliteStore::Open(file, log)->SetInt(key, 4);
+    auto store = SqliteStore::Open(file, log);
+    EXPECT_EQ(store->GetString("Saves"), saves);
+    EXPECT_EQ(store->GetInt(key), 4);
+    EXPECT_FALSE(store->HasKey("a"));
+}
+
+TEST_F(SqliteStoreTest, AReadOnlyFileIsReadAndSaysItCannotKeep) {
+    SqliteStore::Open(file, log)->SetString("Saves", "|Ana#N");
+    fs::permissions(file, fs::perms::owner_read);
+    auto store = SqliteStore::Open(file, log, {/*readOnly=*/!PermissionsHold()});
+    EXPECT_EQ(store->GetString("Saves"), "|Ana#N");
+    EXPECT_FALSE(store->Keeps());
+    EXPECT_TRUE(log.Contains("can be read but not written"));
+    store->SetString("Saves", "|Ana#N|Bob#N");
+    EXPECT_EQ(store->GetString("Saves"), "|Ana#N|Bob#N");  // shown for the rest of the run
+    store.reset();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(SqliteStore::Open(file, log)->GetString("Saves"), "|Ana#N");
+}
+
+TEST_F(SqliteStoreTest, ACopyInAReadOnlyFolderIsReadAndSaysItCannotKeep) {
+    const fs::path original = folder / "original.db";
+    SqliteStore::Open(original.string(), log)->SetInt("Ana_Grana", 40);
+    const fs::path shelf = folder / "shelf";
+    fs::create_directories(shelf);
+    fs::copy_file(original, shelf / "save.db");
+    fs::permissions(shelf, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    auto store = SqliteStore::Open((shelf / "save.db").string(), log, {/*readOnly=*/!PermissionsHold()});
+    EXPECT_EQ(store->GetInt("Ana_Grana"), 40);
+    EXPECT_FALSE(store->Keeps());
+    EXPECT_FALSE(fs::exists(shelf / "save.db.damaged-1"));
+    if (PermissionsHold()) {
+        EXPECT_EQ(std::distance(fs::directory_iterator(shelf), fs::directory_iterator()), 1);
+    }
+}
+
+TEST_F(SqliteStoreTest, AFullDiskStopsKeepingAndKeepsWhatWasWritten) {
+    auto store = SqliteStore::Open(file, log, {false, /*maxPages=*/4});
+    store->SetInt("Ana_Grana", 10);
+    EXPECT_TRUE(store->Keeps());
+    store->SetString("Saves", std::string(20000, 'x'));
+    EXPECT_FALSE(store->Keeps());
+    EXPECT_TRUE(log.Contains("could not be written"));
+    store->SetInt("Ana_Grana", 20);
+    EXPECT_FALSE(store->Keeps());  // it stays told, even if a small write fits again
+    store.reset();
+    auto reopened = SqliteStore::Open(file, log);
+    EXPECT_TRUE(reopened->Keeps());
+    EXPECT_GE(reopened->GetInt("Ana_Grana"), 10);
+}
+
+TEST_F(SqliteStoreTest, AFileThatIsNotTheGamesIsMovedAsideUntouchedBeforeAnythingIsWritten) {
+    struct Case {
+        const char* sql;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"CREATE TABLE contacts (name TEXT, phone TEXT); INSERT INTO contacts VALUES ('Ana', '555');",
+         "another program's tables"},
+        {"CREATE TABLE prefs (name TEXT, data BLOB); INSERT INTO prefs VALUES ('Saves', 'x');", "another program's tables"},
+        {"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value); CREATE TABLE extra (a);",
+         "another program's tables"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        RunSql(file, c.sql);
+        const std::string before = Bytes(file);
+        auto store = SqliteStore::Open(file, log);
+        EXPECT_TRUE(store->Keeps());
+        EXPECT_FALSE(store->HasKey("Saves"));
+        EXPECT_EQ(Bytes(file + ".damaged-1"), before);  // not even switched to WAL
+        EXPECT_TRUE(log.Contains(c.logged));
+    }
+}
+
+TEST_F(SqliteStoreTest, AnEmptyDatabaseIsUsed) {
+    { std::ofstream empty(file, std::ios::binary); }
+    auto store = SqliteStore::Open(file, log);
+    store->SetInt("k", 1);
+    EXPECT_TRUE(store->Keeps());
+    EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+    EXPECT_EQ(SqliteStore::Open(file, log)->GetInt("k"), 1);
 }
 
 TEST(RandomTest, RangeExcludesTheUpperBound) {
