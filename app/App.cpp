@@ -1,10 +1,17 @@
 #include "app/App.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/DataFolders.hpp"
 #include "app/FolderLock.hpp"
@@ -29,14 +36,13 @@ constexpr float kFixedFrame = 1.0f / 60.0f;
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);
 /// A frame longer than this (a stall, a suspended laptop) counts as this long.
 constexpr float kLongestFrame = 0.1f;
-/// While nothing on screen moves and no input comes, the game steps this often (an event wakes it at
-/// once), so that a menu that sits still costs almost nothing.
-constexpr int kIdleWaitMilliseconds = 100;
 
-/// True when the picture changed and was drawn.
-bool Draw(engine::Engine& engine, engine::sdl::SdlVideo& video, engine::DrawList& list) {
+/// True when the picture changed and was drawn. `changesAt` gets the game time at which the picture
+/// changes by itself (infinity when only the game changes it).
+bool Draw(engine::Engine& engine, engine::sdl::SdlVideo& video, engine::DrawList& list, double* changesAt = nullptr) {
     engine.screenSize = video.Size();
-    engine::BuildDrawList(engine, list);
+    const double at = engine::BuildDrawList(engine, list);
+    if (changesAt) *changesAt = at;
     return video.Draw(list);
 }
 
@@ -70,6 +76,14 @@ double MillisecondsSinceStart() {
     return std::chrono::duration<double, std::milli>(Clock::now() - kProgramStart).count();
 }
 
+/// Hands the memory that pictures dropped from the caches left free back to the system, so that a menu
+/// sitting still holds only what it shows.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 bool WantsText(engine::Engine& engine) {
     const auto* dispatcher = engine.FindComponent<engine::PointerDispatcher>();
     return dispatcher && dispatcher->Focused();
@@ -82,6 +96,9 @@ int Play(engine::Engine& engine, engine::sdl::SdlVideo& video) {
     std::vector<engine::KeyEvent> keys;
     bool typing = false;
     bool shown = false;
+    // After a wait for nothing to happen, the next step may cover the whole wait, up to this long.
+    float longest = kLongestFrame;
+    bool drewSinceIdle = false;
     auto last = Clock::now();
     while (!engine.GetPlatform().QuitRequested()) {
         const auto frameStart = Clock::now();
@@ -93,21 +110,31 @@ int Play(engine::Engine& engine, engine::sdl::SdlVideo& video) {
         const float seconds = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
         engine.screenSize = video.Size();
-        engine.Step(std::min(seconds, kLongestFrame));
+        engine.Step(std::min(seconds, longest));
         if (const bool wants = WantsText(engine); wants != typing) {
             typing = wants;
             video.SetTextInput(typing);
         }
-        const bool drew = Draw(engine, video, list);
+        double changesAt = 0;
+        const bool drew = Draw(engine, video, list, &changesAt);
         if (!shown) {
             shown = true;
             engine.log.Info("first frame on screen " + std::to_string(static_cast<int>(MillisecondsSinceStart())) +
                             " ms after start");
         }
-        if (drew || !pointer.empty() || !keys.empty())
+        drewSinceIdle = drewSinceIdle || drew;
+        if (drew || !pointer.empty() || !keys.empty() || engine.WantsSteps()) {
+            longest = kLongestFrame;
             std::this_thread::sleep_until(frameStart + kFramePeriod);
-        else
-            video.WaitForEvent(kIdleWaitMilliseconds);
+            continue;
+        }
+        // Nothing moves: give back what the frames freed, then sleep until an event, or until a
+        // routine is due or the caret blinks.
+        if (std::exchange(drewSinceIdle, false)) ReturnFreedMemory();
+        const double due = std::min(engine.NextRoutineWake(), changesAt);
+        const double gap = engine.clock.timeScale > 0 ? (due - engine.clock.time) / engine.clock.timeScale : INFINITY;
+        longest = std::isfinite(gap) ? std::max(static_cast<float>(gap) + kLongestFrame, kLongestFrame) : kLongestFrame;
+        video.WaitForEvent(std::isfinite(gap) ? static_cast<int>(std::clamp(std::ceil(gap * 1000), 0.0, 3.6e6)) : -1);
     }
     return 0;
 }

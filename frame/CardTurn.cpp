@@ -41,6 +41,7 @@ void CardTurn::Finish() {
 
 void CardTurn::Step(float dt) {
     if (!turning_) return;
+    GetEngine().KeepStepping();  // a card waiting for its delay looks still
     elapsed_ += dt;
     const double at = elapsed_ + kTimeTolerance;
     if (at < 0) return;

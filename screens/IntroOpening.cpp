@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.hpp"
+
 namespace {
 
 float Clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
@@ -20,6 +22,7 @@ constexpr float kLetterGap = 0.14f;
 }  // namespace
 
 void IntroOpening::Step(float dt) {
+    GetEngine().KeepStepping();
     elapsed_ += dt;
     const float t = elapsed_;
     if (Sol && Sol->rect) Sol->rect->anchoredPosition.y = -520 + 360 * EaseOut(Clamp01(t / 2.5f));

@@ -112,6 +112,7 @@ public:
         if (shown_ >= kUnkeptSeconds) return;
         const engine::PreferenceStore* store = engine.OpenedStore();
         if (!store || store->Keeps() || !engine.ActiveScene()) return;
+        engine.KeepStepping();  // it leaves after its time, also while nothing else moves
         if (banner_) shown_ += engine.clock.unscaledDeltaTime;
         else banner_ = engine.InstantiateTemplate("SemGravar");
         if (!banner_) return;

@@ -9,11 +9,15 @@ namespace engine::sdl {
 
 /// Values by key, kept while their total cost fits a budget. `Find` and `Insert` mark an entry as used
 /// in the current frame; `EndFrame` then drops the least recently used entries until the cost fits,
-/// but never one used in the frame just ended, so a busy frame never throws out its own pictures.
-/// Users without frames call `Trim` with their own rule for what must stay.
+/// but never one used in the frame just ended, so a busy frame never throws out its own pictures. It
+/// also drops every entry not used in the last kStaleFrames frames: what a scene that has gone, or a
+/// motion that is over (a pop draws its item at many sizes), left behind, so that a still menu keeps
+/// only its own pictures. Users without frames call `Trim` with their own rule for what must stay.
 template <class Key, class Value, class Hash = std::hash<Key>>
 class LruCache {
 public:
+    static constexpr std::uint64_t kStaleFrames = 20;
+
     explicit LruCache(std::size_t budget) : budget_(budget) {}
     LruCache(const LruCache&) = delete;
     LruCache& operator=(const LruCache&) = delete;
@@ -38,8 +42,15 @@ public:
 
     void EndFrame() {
         TrimWhere([this](const Entry& entry) { return entry.frame == frame_; });
+        while (!entries_.empty() && entries_.back().frame + kStaleFrames < frame_) {
+            cost_ -= entries_.back().cost;
+            index_.erase(entries_.back().key);
+            entries_.pop_back();
+        }
         ++frame_;
     }
+
+    std::size_t Size() const { return entries_.size(); }
 
     /// Drops least recently used entries while over the budget, except those `keep(value)` is true for.
     template <class Keep>

@@ -53,7 +53,8 @@ public:
     /// again unless the window needs repainting.
     /// Draws `list` unless it equals the last one drawn (and the window needs no repaint); true when it drew.
     bool Draw(const DrawList& list);
-    /// Sleeps until an event arrives or `milliseconds` pass, leaving the event for PollEvents.
+    /// Sleeps until an event arrives or `milliseconds` pass (negative: until an event), leaving the event
+    /// for PollEvents.
     void WaitForEvent(int milliseconds);
     /// Writes the last drawn frame as a PNG; false with `error` set (no program name) when it could not.
     bool SavePng(const std::string& path, std::string& error);

@@ -1,6 +1,7 @@
 #include "engine/core/Component.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Engine.hpp"
@@ -42,6 +43,13 @@ void Component::ResumeRoutines(double now, std::uint64_t step) {
     }
     --resuming_;
     if (resuming_ == 0) EraseFinishedRoutines();
+}
+
+double Component::NextWake() const {
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const auto& routine : routines_)
+        if (!routine.Finished()) earliest = std::min(earliest, routine.WakeAt());
+    return earliest;
 }
 
 void Component::EraseFinishedRoutines() {

@@ -63,6 +63,8 @@ public:
     /// Resumes the routines whose wait is over; called once per step by the engine.
     void ResumeRoutines(double now, std::uint64_t step);
     bool HasRoutines() const { return !routines_.empty(); }
+    /// The game time the earliest of its routines is due (infinity when it has none).
+    double NextWake() const;
 
     /// Looks up the loaded scenes (see Engine::Find).
     SceneObject* Find(const std::string& name) const;

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/audio/ClipLibrary.hpp"
@@ -242,8 +244,16 @@ void Engine::ResumeRoutines(const std::function<bool(const Component*)>& stillAc
     }
 }
 
+double Engine::NextRoutineWake() const {
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const auto& owner : routineOwners_)
+        if (owner) earliest = std::min(earliest, owner->NextWake());
+    return earliest;
+}
+
 void Engine::Step(float unscaledSeconds) {
     inStep_ = true;
+    keepStepping_ = false;
     clock.unscaledDeltaTime = unscaledSeconds;
     clock.deltaTime = unscaledSeconds * clock.timeScale;
     clock.time += clock.deltaTime;

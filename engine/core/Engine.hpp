@@ -114,6 +114,13 @@ public:
 
     /// One frame step of `unscaledSeconds` real time.
     void Step(float unscaledSeconds);
+    /// Asks for the next step soon: for what moves by its steps (a card turning, the opening) and would
+    /// otherwise wait for input while the picture sits still. Cleared at the start of each step.
+    void KeepStepping() { keepStepping_ = true; }
+    bool WantsSteps() const { return keepStepping_; }
+    /// The game time at which the earliest waiting routine is due; infinity when none waits. With
+    /// WantsSteps, what tells a program how long it may sleep while the picture sits still.
+    double NextRoutineWake() const;
     /// Runs at the end of every step, after its scene changes: for what the game shows over any scene.
     std::function<void()> afterStep;
     bool InStep() const { return inStep_; }
@@ -171,6 +178,7 @@ private:
     /// Components with routines, kept in tree order.
     std::vector<Ref<Component>> routineOwners_;
     bool routineOrderStale_ = false;
+    bool keepStepping_ = false;
     double physicsDebt_ = 0;
     bool inStep_ = false;
     bool applying_ = false;

@@ -38,6 +38,8 @@ public:
 
     bool Finished() const { return !handle_ || handle_.done(); }
     bool Due(double now, std::uint64_t step) const;
+    /// The game time its wait ends (it is due no earlier than the next step).
+    double WakeAt() const { return Finished() ? 0 : handle_.promise().wakeAt; }
     /// Runs the routine up to its next wait. Returns the error it threw, if any.
     std::exception_ptr Resume();
     /// Ends the routine; one that is running right now ends as soon as it waits again.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/mat4x4.hpp>
 
@@ -178,7 +179,7 @@ void DropWhatIsCovered(DrawList& list) {
 
 }  // namespace
 
-void BuildDrawList(const Engine& engine, DrawList& out) {
+double BuildDrawList(const Engine& engine, DrawList& out) {
     out.width = engine.screenSize.x;
     out.height = engine.screenSize.y;
     out.items.clear();
@@ -189,8 +190,11 @@ void BuildDrawList(const Engine& engine, DrawList& out) {
     DropWhatIsCovered(out);
     // The caret of the focused field goes on top; a press anywhere else takes the focus away first.
     if (const auto* dispatcher = engine.FindComponent<PointerDispatcher>())
-        if (const TextInput* input = dispatcher->Focused(); input && input->focused && input->Object().ActiveInHierarchy())
+        if (const TextInput* input = dispatcher->Focused(); input && input->focused && input->Object().ActiveInHierarchy()) {
             emitter.Caret(*input);
+            return (std::floor(engine.clock.time * 2) + 1) / 2;  // the caret's next blink
+        }
+    return std::numeric_limits<double>::infinity();
 }
 
 }  // namespace engine

@@ -62,7 +62,8 @@ struct DrawList {
 bool CoversTheScreen(const DrawItem& item, int width, int height);
 
 /// Fills `out` (its storage is reused) with the loaded scenes' canvases, sorted by sort order. What an
-/// opaque rectangle over the whole screen hides is left out.
-void BuildDrawList(const Engine& engine, DrawList& out);
+/// opaque rectangle over the whole screen hides is left out. Returns the game time at which the
+/// picture changes by itself (the caret's next blink), or infinity when it only changes with the game.
+double BuildDrawList(const Engine& engine, DrawList& out);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "frame/CardTurn.hpp"
 #include "frame/Look.hpp"
@@ -76,6 +77,7 @@ void Game1Card::Paint() {
 
 void Game1Card::Step(float dt) {
     if (shaking_ < 0) return;
+    GetEngine().KeepStepping();
     shaking_ += dt;
     if (shaking_ >= kShakeSeconds) {
         mark_ = Mark::None;
