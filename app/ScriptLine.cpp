@@ -54,8 +54,10 @@ bool ReadExpectation(std::string rest, ScriptLine& read, std::string& error) {
     using Action = ScriptLine::Action;
     const std::string what = TakeWord(rest);
     read.first = TakeWord(rest);
-    if (what == "scene") return read.action = Action::ExpectScene, true;
-    if (what == "missing") return read.action = Action::ExpectMissing, true;
+    if (what == "scene" || what == "missing") {
+        read.action = what == "scene" ? Action::ExpectScene : Action::ExpectMissing;
+        return true;
+    }
     if (what == "key" || what == "text") {
         read.action = what == "key" ? Action::ExpectKey : Action::ExpectText;
         read.second = rest;
@@ -99,7 +101,8 @@ bool ScriptLine::Read(const std::string& line, ScriptLine& read, std::string& er
     if (action == "wait") {
         read.action = Action::Wait;
         if (!TakeNumber(rest, read.seconds) || read.seconds < 0 || read.seconds > kLongestWait)
-            return Fail(error, "wait needs a number of seconds from 0 to " + std::to_string(int(kLongestWait)));
+            return Fail(error,
+                        "wait needs a number of seconds from 0 to " + std::to_string(static_cast<int>(kLongestWait)));
         return true;
     }
     if (action == "expect") return ReadExpectation(rest, read, error);
