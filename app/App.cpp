@@ -152,11 +152,13 @@ int Shot(engine::Engine& engine, engine::sdl::SdlVideo& video, const Options& op
 }
 
 int Script(engine::Engine& engine, engine::sdl::SdlVideo& video, const Options& options) {
-    std::ifstream file(options.script);
-    if (!file) {
-        std::fprintf(stderr, "quellmoor: the script %s cannot be read\n", options.script.c_str());
+    std::string problem;
+    const auto text = ScriptRunner::ReadFile(options.script, problem);
+    if (!text) {
+        std::fprintf(stderr, "quellmoor: %s\n", problem.c_str());
         return 2;
     }
+    std::istringstream file(*text);
     engine::DrawList list;
     engine.screenSize = video.Size();
     const bool watching = !video.Offscreen();

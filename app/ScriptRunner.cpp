@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -13,35 +15,8 @@
 
 namespace {
 
-/// Splits off the first word of `text` (a word in double quotes may hold blanks).
-std::string TakeWord(std::string& text) {
-    std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos) {
-        text.clear();
-        return {};
-    }
-    std::string word;
-    std::size_t end;
-    if (text[start] == '"') {
-        end = text.find('"', start + 1);
-        word = text.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
-        end = end == std::string::npos ? text.size() : end + 1;
-    } else {
-        end = text.find(' ', start);
-        word = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (end == std::string::npos) end = text.size();
-    }
-    // The rest keeps its blanks except the one that separates it from the word.
-    text = end < text.size() ? text.substr(end + 1) : std::string();
-    return word;
-}
-
-bool ParseBool(const std::string& word, bool& value) {
-    if (word == "true") value = true;
-    else if (word == "false") value = false;
-    else return false;
-    return true;
-}
+/// What some editors write at the start of a UTF-8 file.
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Describe(const engine::StoredValue& value) {
     if (const int* number = std::get_if<int>(&value)) return std::to_string(*number) + " (int)";
@@ -74,10 +49,27 @@ void ScriptRunner::Steps(int count) {
     }
 }
 
+std::optional<std::string> ScriptRunner::ReadFile(const std::string& path, std::string& error) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = "the script " + path + " is a folder, not a file";
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "the script " + path + " cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 bool ScriptRunner::Run(std::istream& script, std::ostream& report) {
     bool allHeld = true;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
+        if (number == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, std::string(kByteOrderMark).size());
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string failure;
         if (!RunLine(line, failure)) {
@@ -88,113 +80,87 @@ bool ScriptRunner::Run(std::istream& script, std::ostream& report) {
     return allHeld;
 }
 
-bool ScriptRunner::RunLine(const std::string& line, std::string& failure) {
-    std::string rest = line;
-    const std::string action = TakeWord(rest);
-    if (action.empty() || action[0] == '#') return true;
+bool ScriptRunner::RunLine(const std::string& text, std::string& failure) {
+    using Action = ScriptLine::Action;
+    ScriptLine line;
+    if (!ScriptLine::Read(text, line, failure)) return false;
     engine::PointerSimulator finger(engine_);
-    if (action == "click" || action == "drag") {
-        const std::string first = TakeWord(rest);
-        const bool posted = action == "click" ? finger.Click(first, failure) : finger.Drag(first, TakeWord(rest), failure);
-        if (!posted) return false;
-        Steps(1);
-        return true;
-    }
-    if (action == "type") {
-        finger.Type(rest);
-        Steps(1);
-        return true;
-    }
-    if (action == "release") {
-        char* end = nullptr;
-        const float x = std::strtof(rest.c_str(), &end);
-        const float y = std::strtof(end, &end);
-        if (end == rest.c_str()) {
-            failure = "release needs X and Y in pixels from the top-left of the screen";
-            return false;
+    switch (line.action) {
+        case Action::Nothing:
+            return true;
+        case Action::Click:
+        case Action::Drag: {
+            const bool posted = line.action == Action::Click ? finger.Click(line.first, failure)
+                                                             : finger.Drag(line.first, line.second, failure);
+            if (!posted) return false;
+            Steps(1);
+            return true;
         }
-        finger.Release({x, static_cast<float>(engine_.screenSize.y) - y});
-        Steps(1);
-        return true;
+        case Action::Type:
+            finger.Type(line.first);
+            Steps(1);
+            return true;
+        case Action::Release:
+            finger.Release({line.x, static_cast<float>(engine_.screenSize.y) - line.y});
+            Steps(1);
+            return true;
+        case Action::Wait:
+            Steps(static_cast<int>(std::lround(line.seconds / kFrame)));
+            return true;
+        case Action::Shot:
+            return shot_ ? shot_(line.first, failure) : (failure = "pictures cannot be taken here", false);
+        default:
+            return Expect(line, failure);
     }
-    if (action == "wait") {
-        char* end = nullptr;
-        const double seconds = std::strtod(rest.c_str(), &end);
-        if (end == rest.c_str() || seconds < 0) {
-            failure = "wait needs a number of seconds";
-            return false;
-        }
-        Steps(static_cast<int>(std::lround(seconds / kFrame)));
-        return true;
-    }
-    if (action == "shot") {
-        const std::string file = TakeWord(rest);
-        return shot_ ? shot_(file, failure) : (failure = "pictures cannot be taken here", false);
-    }
-    if (action == "expect") return Expect(rest, failure);
-    failure = "unknown action \"" + action + "\"";
-    return false;
 }
 
-bool ScriptRunner::Expect(const std::string& line, std::string& failure) {
-    std::string rest = line;
-    const std::string what = TakeWord(rest);
-    if (what == "scene") {
-        const std::string name = TakeWord(rest);
+bool ScriptRunner::Expect(const ScriptLine& line, std::string& failure) {
+    using Action = ScriptLine::Action;
+    if (line.action == Action::ExpectScene) {
         const std::string seen = engine_.TopScene() ? engine_.TopScene()->Name() : "(no scene)";
-        if (seen == name) return true;
+        if (seen == line.first) return true;
         failure = "the topmost scene is \"" + seen + "\"";
         return false;
     }
-    if (what == "key" || what == "missing") {
-        const std::string key = TakeWord(rest);
-        const auto value = engine_.Store().Value(key);
-        if (what == "missing") {
+    if (line.action == Action::ExpectKey || line.action == Action::ExpectMissing) {
+        const auto value = engine_.Store().Value(line.first);
+        if (line.action == Action::ExpectMissing) {
             if (!value) return true;
             failure = "the key holds " + Describe(*value);
             return false;
         }
-        if (value && Matches(*value, rest)) return true;
+        if (value && Matches(*value, line.second)) return true;
         failure = value ? "the key holds " + Describe(*value) : "the key is missing";
         return false;
     }
-    const std::string path = TakeWord(rest);
+    const std::string& path = line.first;
     engine::SceneObject* object = engine_.FindPath(path);
     if (!object) {
         failure = "there is no object \"" + path + "\"";
         return false;
     }
-    if (what == "text") {
+    if (line.action == Action::ExpectText) {
         const auto* label = object->GetComponentInChildren<engine::TextLabel>();
         if (!label) {
             failure = "\"" + path + "\" has no text label";
             return false;
         }
-        if (label->text == rest) return true;
+        if (label->text == line.second) return true;
         failure = "the text is \"" + label->text + "\"";
         return false;
     }
-    bool expected = false;
-    if (!ParseBool(TakeWord(rest), expected)) {
-        failure = "expected true or false";
-        return false;
-    }
-    if (what == "active") {
+    if (line.action == Action::ExpectActive) {
         const bool seen = object->ActiveInHierarchy();
-        if (seen == expected) return true;
+        if (seen == line.expected) return true;
         failure = std::string("the object is ") + (seen ? "active" : "not active");
         return false;
     }
-    if (what == "interactable") {
-        const auto* button = object->GetComponent<engine::Button>();
-        if (!button) {
-            failure = "\"" + path + "\" is not a button";
-            return false;
-        }
-        if (button->interactable == expected) return true;
-        failure = std::string("the button is ") + (button->interactable ? "interactable" : "not interactable");
+    const auto* button = object->GetComponent<engine::Button>();
+    if (!button) {
+        failure = "\"" + path + "\" is not a button";
         return false;
     }
-    failure = "unknown expectation \"" + what + "\"";
+    if (button->interactable == line.expected) return true;
+    failure = std::string("the button is ") + (button->interactable ? "interactable" : "not interactable");
     return false;
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
+
+#include "app/ScriptLine.hpp"
 
 namespace engine {
 class Engine;
@@ -17,14 +20,18 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     ScriptRunner(engine::Engine& engine, Shot shot, std::function<void()> afterStep = {});
-    /// Runs every line; prints each failed line and what it saw to `report`. True when all held.
+    /// The whole script file at `path`; nothing, with `error` saying why, when it is a folder or
+    /// cannot be read.
+    static std::optional<std::string> ReadFile(const std::string& path, std::string& error);
+    /// Runs every line (a UTF-8 byte-order mark before the first is skipped); prints each failed
+    /// line and what it saw, or what is wrong with it, to `report`. True when all held.
     bool Run(std::istream& script, std::ostream& report);
-    /// Runs one line; false with `failure` saying what was seen instead.
+    /// Runs one line; false with `failure` saying what was seen instead or what is wrong with the line.
     bool RunLine(const std::string& line, std::string& failure);
 
 private:
     void Steps(int count);
-    bool Expect(const std::string& rest, std::string& failure);
+    bool Expect(const ScriptLine& line, std::string& failure);
 
     engine::Engine& engine_;
     Shot shot_;

@@ -1,8 +1,14 @@
 #include "state/ProfileFiles.hpp"
 
+#include <cstdint>
+#include <cstdio>
+
 namespace ProfileFiles {
 
 namespace {
+
+/// What a shortened name ends with: "~" and 16 hex digits of the whole name's hash.
+constexpr std::size_t kHashMark = 17;
 
 bool Plain(unsigned char byte) {
     return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
@@ -24,7 +30,24 @@ bool C1Control(const std::string& name, std::size_t at) {
 
 }  // namespace
 
-std::string SafeName(const std::string& name) {
+/// FNV-1a: the same name gives the same file on every machine and every run.
+std::string Hash(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
+/// Where `safe` may be cut at or before `at`: never inside a %XX escape or a UTF-8 character.
+std::size_t CutBefore(const std::string& safe, std::size_t at) {
+    if (at >= 1 && safe[at - 1] == '%') at -= 1;
+    else if (at >= 2 && safe[at - 2] == '%') at -= 2;
+    while (at > 0 && (static_cast<unsigned char>(safe[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
+std::string Escaped(const std::string& name) {
     std::string safe;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto byte = static_cast<unsigned char>(name[i]);
@@ -41,6 +64,13 @@ std::string SafeName(const std::string& name) {
             Escape(byte, safe);
     }
     return safe;
+}
+
+std::string SafeName(const std::string& name) {
+    std::string safe = Escaped(name);
+    if (safe.size() <= kLongestSafeName) return safe;
+    // '~' is escaped everywhere else, so a shortened name is never the whole escape of another.
+    return safe.substr(0, CutBefore(safe, kLongestSafeName - kHashMark)) + "~" + Hash(name);
 }
 
 std::string ScorePicture(const std::string& folder, const std::string& name) {

@@ -32,31 +32,39 @@ void Report(const std::exception& error) { std::fprintf(stderr, "%s\n", error.wh
 }  // namespace
 
 bool CheckData(const engine::Resources& data) {
-    try {
-        engine::CheckRequiredFiles(data);
-        const auto effects = engine::ContentFile::Load(data, engine::kEffectsFile);
-        engine::Log log;
-        log.SetQuiet(true);  // each problem is reported below, with its place in the content
-        const auto clips = engine::ClipLibrary::Load(data, log);
-
-        bool good = true;
-        std::size_t files = 0, references = 0;
-        for (const auto& path : ContentPaths(data)) {
-            try {
-                references += CheckFile(data, path, effects, clips);
-                ++files;
-            } catch (const engine::ContentError& error) {
-                Report(error);
-                good = false;
-            }
-        }
-        if (good)
-            std::printf("quellmoor_content: %zu content files and %zu clip references are good\n", files, references);
-        return good;
-    } catch (const engine::ContentError& error) {
-        Report(error);
-        return false;
+    bool good = true;
+    for (const auto& missing : engine::MissingRequiredFiles(data)) {
+        Report(engine::ContentError(missing, "", "", "file is missing"));
+        good = false;
     }
+    // A broken effects file is reported below with the others; the rest is still checked, so one
+    // run shows every bad file (each "fx:" reference then names no effect).
+    auto effects = engine::ContentFile::Parse(engine::kEffectsFile, "{}");
+    try {
+        effects = engine::ContentFile::Load(data, engine::kEffectsFile);
+    } catch (const engine::ContentError&) {
+        good = false;
+    }
+    engine::Log log;
+    log.SetQuiet(true);  // each problem is reported below, with its place in the content
+    const auto clips = engine::ClipLibrary::Load(data, log);
+
+    std::size_t files = 0, references = 0;
+    for (const auto& path : ContentPaths(data)) {
+        try {
+            references += CheckFile(data, path, effects, clips);
+            ++files;
+        } catch (const engine::ContentError& error) {
+            Report(error);
+            good = false;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), error.what());
+            good = false;
+        }
+    }
+    if (good)
+        std::printf("quellmoor_content: %zu content files and %zu clip references are good\n", files, references);
+    return good;
 }
 
 }  // namespace tools

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace engine {
 
@@ -16,19 +17,27 @@ std::string Describe(const std::string& file, const std::string& record, const s
     return text + problem;
 }
 
-/// "line L, column C: malformed JSON (what the parser saw)", with the position counted in the text.
-std::string MalformedJson(const std::string& text, const nlohmann::json::parse_error& error) {
-    const std::size_t offset = std::min<std::size_t>(error.byte == 0 ? 0 : error.byte - 1, text.size());
+/// "line L, column C" of the byte at `offset` of `text`, counted from 1.
+std::string LineAndColumn(const std::string& text, std::size_t offset) {
+    offset = std::min(offset, text.size());
     const std::size_t lineStart = offset == 0 ? std::string::npos : text.rfind('\n', offset - 1);
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
     const std::size_t column = lineStart == std::string::npos ? offset + 1 : offset - lineStart;
-
-    // The parser's own message starts with its error code and position; keep only what it saw.
-    std::string detail = error.what();
-    const std::size_t at = detail.find(": ", detail.find("parse error"));
-    if (at != std::string::npos) detail = detail.substr(at + 2);
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": malformed JSON (" + detail + ")";
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
+
+/// The parser's message without its error code and position: what it saw.
+std::string WhatTheParserSaw(const nlohmann::json::exception& error) {
+    std::string detail = error.what();
+    const std::size_t code = detail.find("] ");
+    if (code != std::string::npos) detail = detail.substr(code + 2);
+    const std::size_t position = detail.find(": ", detail.find("parse error"));
+    if (detail.rfind("parse error", 0) == 0 && position != std::string::npos) detail = detail.substr(position + 2);
+    return detail;
+}
+
+/// Thrown by the parser's callback when an object or a list opens inside ContentFile::kDeepestNesting others.
+struct TooDeep {};
 
 }  // namespace
 
@@ -114,11 +123,32 @@ ContentFile ContentFile::Load(const Resources& resources, const std::string& pat
 }
 
 ContentFile ContentFile::Parse(const std::string& path, const std::string& text) {
+    // The parser reads from a stream so that an error it reports without a place (a value nested too
+    // deep, a number too large) is placed where it stopped reading. Nesting is refused as it opens, so
+    // no deep tree is ever built and nothing that walks the tree can run out of stack.
+    std::istringstream in(text);
+    const auto stoppedAt = [&in] {
+        const auto read = in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+        return read <= 0 ? std::size_t{0} : static_cast<std::size_t>(read) - 1;
+    };
+    const nlohmann::json::parser_callback_t refuseDeepNesting = [](int depth, nlohmann::json::parse_event_t event,
+                                                                   nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= kDeepestNesting) throw TooDeep{};
+        return true;
+    };
     std::shared_ptr<const nlohmann::json> document;
     try {
-        document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
+        document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(in, refuseDeepNesting));
+    } catch (const TooDeep&) {
+        throw ContentError(path, "", "", LineAndColumn(text, stoppedAt()) + ": values nested deeper than " +
+                                             std::to_string(kDeepestNesting) + " levels");
     } catch (const nlohmann::json::parse_error& error) {
-        throw ContentError(path, "", "", MalformedJson(text, error));
+        throw ContentError(path, "", "", LineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1) + ": malformed JSON (" +
+                                             WhatTheParserSaw(error) + ")");
+    } catch (const nlohmann::json::exception& error) {
+        throw ContentError(path, "", "", LineAndColumn(text, stoppedAt()) + ": malformed JSON (" + WhatTheParserSaw(error) + ")");
     }
     if (!document->is_object()) throw ContentError(path, "", "", "expected an object at the top level");
     const nlohmann::json* top = document.get();

@@ -68,9 +68,13 @@ private:
 /// One content file (an object at its top level), read through the resource layer.
 class ContentFile : public ContentRecord {
 public:
+    /// Objects and lists nest at most this deep, the top-level object counting as one.
+    static constexpr int kDeepestNesting = 64;
+
     /// Reads and parses `path` (relative to the data folder, e.g. "content/score.json").
-    /// Throws ContentError when the file is missing, is malformed JSON (with line and column) or
-    /// is not an object at its top level.
+    /// Throws ContentError, and nothing else, when the file is missing, is malformed JSON (a number
+    /// too large included), nests deeper than kDeepestNesting (each with line and column) or is not
+    /// an object at its top level.
     static ContentFile Load(const Resources& resources, const std::string& path);
     /// Parses `text` as if it had been read from `path`; same errors as Load.
     static ContentFile Parse(const std::string& path, const std::string& text);

@@ -199,9 +199,16 @@ std::vector<ClipReference> ClipReferences(const ContentFile& file) {
     return references;
 }
 
-void CheckRequiredFiles(const Resources& resources) {
+std::vector<std::string> MissingRequiredFiles(const Resources& resources) {
+    std::vector<std::string> missing;
     for (const auto& rule : ShippedContentRules())
-        if (!rule.optional && !resources.Exists(rule.file)) throw ContentError(rule.file, "", "", "file is missing");
+        if (!rule.optional && !resources.Exists(rule.file)) missing.push_back(rule.file);
+    return missing;
+}
+
+void CheckRequiredFiles(const Resources& resources) {
+    const auto missing = MissingRequiredFiles(resources);
+    if (!missing.empty()) throw ContentError(missing.front(), "", "", "file is missing");
 }
 
 void CheckContent(const ContentFile& file, const ContentFile& effects) {

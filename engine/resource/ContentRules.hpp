@@ -36,6 +36,8 @@ struct ContentRule {
 
 const std::vector<ContentRule>& ShippedContentRules();
 
+/// The required files of the table that `resources` lacks, in table order.
+std::vector<std::string> MissingRequiredFiles(const Resources& resources);
 /// Throws ContentError ("file is missing") for the first required file that `resources` lacks.
 void CheckRequiredFiles(const Resources& resources);
 

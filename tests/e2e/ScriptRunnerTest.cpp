@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/ScriptRunner.hpp"
+#include "tests/engine/resource/TempFolder.hpp"
 #include "tests/support/Harness.hpp"
 
 namespace {
@@ -73,6 +74,35 @@ jump
               "line 8: expect active Nome false\n  the object is active\n"
               "line 10: expect missing \"Saves\"\n  the key holds \"|Maria#S\" (string)\n"
               "line 11: jump\n  unknown action \"jump\"\n");
+}
+
+TEST_F(ScriptRunnerTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    h.Load("Main");
+    EXPECT_TRUE(Run("\xEF\xBB\xBF" "expect scene Main\r\nexpect active Nome true\r\n")) << report.str();
+}
+
+TEST_F(ScriptRunnerTest, AWaitThatIsNoSaneNumberOfSecondsIsAnErrorOfItsLine) {
+    h.Load("Main");
+    const bool held = Run("wait nan\nwait inf\nwait 1e10\nwait -1\nwait 2s\nwait\nwait 3600.5\nrelease 10 1e300\n"
+                          "wait 0.5\nexpect scene Main\n");
+    EXPECT_FALSE(held);
+    const std::string wait = "\n  wait needs a number of seconds from 0 to 3600\n";
+    EXPECT_EQ(report.str(), "line 1: wait nan" + wait + "line 2: wait inf" + wait + "line 3: wait 1e10" + wait +
+                                "line 4: wait -1" + wait + "line 5: wait 2s" + wait + "line 6: wait" + wait +
+                                "line 7: wait 3600.5" + wait +
+                                "line 8: release 10 1e300\n  release needs X and Y in pixels from the top-left of "
+                                "the screen\n");
+}
+
+TEST(ScriptFileTest, AFolderOrAMissingFileIsNoScript) {
+    TempFolder folder;
+    std::string error;
+    EXPECT_FALSE(ScriptRunner::ReadFile(folder.Root(), error));
+    EXPECT_EQ(error, "the script " + folder.Root() + " is a folder, not a file");
+    EXPECT_FALSE(ScriptRunner::ReadFile(folder.Root() + "/none.txt", error));
+    EXPECT_EQ(error, "the script " + folder.Root() + "/none.txt cannot be read");
+    folder.Write("play.txt", "wait 1\n");
+    EXPECT_EQ(ScriptRunner::ReadFile(folder.Root() + "/play.txt", error), "wait 1\n");
 }
 
 }  // namespace

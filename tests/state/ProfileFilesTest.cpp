@@ -68,4 +68,60 @@ TEST(ProfileFilesTest, TheScorePictureLiesInTheFolder) {
     EXPECT_EQ(ProfileFiles::ScorePicture("/data", "../etc"), "/data/%2E%2E%2Fetc_save.png");
 }
 
+struct LongNameCase {
+    const char* name;
+    std::string profile;
+};
+
+class LongNameTest : public ::testing::TestWithParam<LongNameCase> {};
+
+TEST_P(LongNameTest, IsShortenedToAStartOfItsEscapeAndAHashAndFitsAFileName) {
+    const std::string& profile = GetParam().profile;
+    const std::string safe = ProfileFiles::SafeName(profile);
+    EXPECT_LE(safe.size(), ProfileFiles::kLongestSafeName);
+    const std::string picture = ProfileFiles::ScorePicture("/data", profile);
+    EXPECT_LE(picture.size() - std::string("/data/").size() + std::string(".part").size(), 255u);
+
+    const std::size_t mark = safe.rfind('~');
+    ASSERT_EQ(mark, safe.size() - 17) << safe;
+    EXPECT_EQ(safe.find_first_not_of("0123456789abcdef", mark + 1), std::string::npos);
+    const std::string start = Unescape(safe.substr(0, mark));  // no escape nor character is cut in two
+    EXPECT_GT(start.size(), 60u);
+    EXPECT_TRUE(profile.starts_with(start)) << safe;
+    EXPECT_FALSE(safe.starts_with(".") || safe.starts_with("-"));
+    EXPECT_EQ(safe.find('/'), std::string::npos);
+    EXPECT_EQ(safe.find(".."), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LongNameTest,
+    ::testing::Values(LongNameCase{"Letters", std::string(300, 'a')},
+                      LongNameCase{"Slashes", std::string(100, '/')},
+                      LongNameCase{"SlashesAfterALetter", "a" + std::string(100, '/')},
+                      LongNameCase{"SlashesAfterTwoLetters", "ab" + std::string(100, '/')},
+                      LongNameCase{"Accents", [] {
+                                       std::string name;
+                                       for (int i = 0; i < 150; ++i) name += "\u00e9";
+                                       return name;
+                                   }()},
+                      LongNameCase{"AccentAfterALetter", "a" + [] {
+                                       std::string name;
+                                       for (int i = 0; i < 150; ++i) name += "\u00e9";
+                                       return name;
+                                   }()},
+                      LongNameCase{"LeadingDots", std::string(200, '.')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileFilesTest, LongNamesThatShareTheirStartGetDifferentPictures) {
+    const std::string start(400, 'x');
+    std::set<std::string> files;
+    for (const std::string end : {"", "a", "b", "ab", "%7E", "~"})
+        files.insert(ProfileFiles::ScorePicture("/data", start + end));
+    EXPECT_EQ(files.size(), 6u);
+    // A name whose whole escape fits is kept whole, and never equals a shortened one.
+    const std::string longest(ProfileFiles::kLongestSafeName, 'x');
+    EXPECT_EQ(ProfileFiles::SafeName(longest), longest);
+    EXPECT_NE(ProfileFiles::SafeName(longest + "x"), longest + "x");
+}
+
 }  // namespace

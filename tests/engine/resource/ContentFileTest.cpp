@@ -63,6 +63,8 @@ const ErrorCase kErrors[] = {
     {"MalformedJson", "{\n  \"a\": 1,\n  \"b\": \n}", [](const ContentFile&) {},
      "content/x.json: line 4, column 1: malformed JSON (syntax error while parsing value - unexpected '}'; "
      "expected '[', '{', or a literal)"},
+    {"NumberTooLarge", "{\n  \"a\": 1e999\n}", [](const ContentFile&) {},
+     "content/x.json: line 2, column 13: malformed JSON (number overflow parsing '1e999')"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentFileErrorTest, testing::ValuesIn(kErrors),
@@ -79,6 +81,25 @@ TEST(ContentFileTest, ReadsTypedFieldsOfFileAndRecords) {
         ContentFile::Parse("content/y.json", R"({"rounds": [{"tempo": 3}, {"tempo": 4}]})").Records("rounds");
     EXPECT_EQ(rounds[1].Int("tempo"), 4);  // the records outlive their file
     EXPECT_EQ(rounds[1].Place(), "record 2 of \"rounds\"");
+}
+
+/// `{"a": [[...]]}` with `lists` lists inside each other under "a".
+std::string Nested(std::size_t lists) {
+    return "{\"a\": " + std::string(lists, '[') + std::string(lists, ']') + "}";
+}
+
+TEST(ContentFileTest, NestingIsRefusedPastTheDeepestLevelWithItsPlace) {
+    const std::size_t inside = ContentFile::kDeepestNesting - 1;  // the top-level object is one level
+    EXPECT_NO_THROW(ContentFile::Parse("content/x.json", Nested(inside)));
+    for (const std::size_t lists : {inside + 1, std::size_t{15000}}) {
+        try {
+            ContentFile::Parse("content/x.json", Nested(lists));
+            FAIL() << lists << " levels were read";
+        } catch (const ContentError& error) {
+            // The 64th list opens at column 7 + 63.
+            EXPECT_STREQ(error.what(), "content/x.json: line 1, column 70: values nested deeper than 64 levels");
+        }
+    }
 }
 
 TEST(ContentFileTest, ErrorCarriesItsPlace) {
