@@ -1,6 +1,7 @@
 """The real program in a real window on a bare X server (Xvfb, no window manager):
 - started with --fullscreen, its window is as large as the screen (SDL once drew a 1920x1080 picture
   into a 1280x720 window, cropping it);
+- a menu that sits still does not wake up;
 - started by a script that waits before it execs the game, its line "first frame on screen N ms after
   start" counts from the game's own start, not the script's.
 
@@ -55,6 +56,24 @@ try:
     game.communicate(timeout=10)
     if size != (1920, 1080):
         failures.append("a fullscreen window is %s on a 1920x1080 screen" % (size,))
+
+    # A menu that sits still wakes for nothing: its thread sleeps until an event comes.
+    still = subprocess.Popen([program, "--windowed", "--mute", "--data", os.path.join(scratch, "still"), "--scene", "Main"],
+                             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for(window_size)
+    time.sleep(3)  # the menu's entrance is over
+
+    def wakeups():
+        with open("/proc/%d/status" % still.pid) as status:
+            return int(re.search(r"voluntary_ctxt_switches:\s+(\d+)", status.read()).group(1))
+
+    before = wakeups()
+    time.sleep(3)
+    woke = wakeups() - before
+    still.terminate()
+    still.communicate(timeout=10)
+    if woke > 3:
+        failures.append("a still menu woke %d times in 3 seconds" % woke)
 
     started = time.time()
     late = subprocess.Popen(["sh", "-c", 'sleep 2; exec "$0" "$@"', program, "--windowed", "--mute", "--data",

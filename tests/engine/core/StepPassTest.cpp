@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,42 @@ TEST_F(StepPassTest, StepsAndRoutinesFollowTheTreeAsItChanges) {
     a->onStep = nullptr;
     engine.Step(0.1f);
     EXPECT_EQ(events, (std::vector<std::string>{"A step", "D step", "A routine"}));
+}
+
+}  // namespace
+
+namespace {
+
+struct Waiter : ComponentOf<Waiter> {
+    Routine Sleeps(double seconds) { co_await Wait{seconds}; }
+};
+struct Mover : ComponentOf<Mover> {
+    bool moving = true;
+    void Step(float) override {
+        if (moving) GetEngine().KeepStepping();
+    }
+};
+
+/// What a program needs to sleep while the picture sits still: when the next routine is due, and
+/// whether something moving by its steps wants the next one.
+TEST_F(StepPassTest, TheEngineTellsWhenItNeedsItsNextStep) {
+    Waiter* waiter = nullptr;
+    Mover* mover = nullptr;
+    engine.scenes.Register("S", [&](Scene& scene) {
+        waiter = &scene.Create("Waiter").AddComponent<Waiter>();
+        mover = &scene.Create("Mover").AddComponent<Mover>();
+    });
+    engine.Load("S");
+    EXPECT_EQ(engine.NextRoutineWake(), std::numeric_limits<double>::infinity());
+    waiter->StartRoutine(waiter->Sleeps(2));
+    EXPECT_DOUBLE_EQ(engine.NextRoutineWake(), engine.clock.time + 2);
+    engine.Step(0.5f);
+    EXPECT_TRUE(engine.WantsSteps());
+    mover->moving = false;
+    engine.Step(0.5f);
+    EXPECT_FALSE(engine.WantsSteps());
+    engine.Step(1.0f);
+    EXPECT_EQ(engine.NextRoutineWake(), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace
