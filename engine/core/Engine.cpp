@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/ClipLibrary.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/ui/ApproximateTextMeasurer.hpp"
 #include "engine/ui/PointerDispatcher.hpp"
 
@@ -25,7 +26,13 @@ Engine::Engine(EngineServices services) : services_(std::move(services)) {
 
 Engine::~Engine() {
     while (!loaded_.empty()) DestroyScene(loaded_.size() - 1);
+    physics_.reset();
     current = nullptr;
+}
+
+Physics& Engine::GetPhysics() {
+    if (!physics_) physics_ = std::make_unique<Physics>();
+    return *physics_;
 }
 
 PreferenceStore& Engine::Store() const {
@@ -194,7 +201,7 @@ void Engine::ListRoutineOwner(Component& component) {
 
 void Engine::Collect() {
     steppers_.clear();
-    physics_.clear();
+    physicsSteppers_.clear();
     dispatcher_ = {};
     std::uint32_t order = 0;
     std::vector<const SceneObject*> stack;
@@ -207,7 +214,7 @@ void Engine::Collect() {
             Component* component = owned.get();
             component->treeOrder_ = ++order;
             if (!component->stepsNothing_) steppers_.push_back(component);
-            if (!component->physicsNothing_) physics_.push_back(component);
+            if (!component->physicsNothing_) physicsSteppers_.push_back(component);
             if (!dispatcher_)
                 if (auto* dispatcher = dynamic_cast<PointerDispatcher*>(component)) dispatcher_ = dispatcher;
         }
@@ -270,9 +277,10 @@ void Engine::Step(float unscaledSeconds) {
     physicsDebt_ += clock.deltaTime;
     while (physicsDebt_ + 1e-9 >= Clock::physicsStep) {
         physicsDebt_ -= Clock::physicsStep;
-        for (std::size_t i = 0, count = physics_.size(); i < count; ++i)
-            if (stillActive(physics_[i])) physics_[i]->PhysicsStep(Clock::physicsStep);
-        std::erase_if(physics_, [](const Component* component) { return component->physicsNothing_; });
+        for (std::size_t i = 0, count = physicsSteppers_.size(); i < count; ++i)
+            if (stillActive(physicsSteppers_[i])) physicsSteppers_[i]->PhysicsStep(Clock::physicsStep);
+        std::erase_if(physicsSteppers_, [](const Component* component) { return component->physicsNothing_; });
+        if (physics_) physics_->Step(Clock::physicsStep);
     }
     for (std::size_t i = 0, count = steppers_.size(); i < count; ++i)
         if (stillActive(steppers_[i])) steppers_[i]->Step(clock.deltaTime);

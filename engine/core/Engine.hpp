@@ -21,6 +21,7 @@
 namespace engine {
 
 class ClipLibrary;
+class Physics;
 class PointerDispatcher;
 
 /// What the engine is given by the program that runs it (the app or a test harness).
@@ -76,6 +77,8 @@ public:
     const Resources& GetResources() const { return services_.resources; }
     /// The build's clips, read from the data folder on first use.
     const ClipLibrary& Clips();
+    /// The physics of every loaded scene, made when the first body is.
+    Physics& GetPhysics();
 
     // Scenes.
     /// Replaces all loaded scenes with a new copy of `name`. An unknown name is logged and ignored.
@@ -162,6 +165,7 @@ private:
     mutable EngineServices services_;
     std::function<std::unique_ptr<PreferenceStore>()> openStore_;
     std::unique_ptr<ClipLibrary> clips_;
+    std::unique_ptr<Physics> physics_;
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::vector<SceneChange> pendingChanges_;
     std::vector<Ref<SceneObject>> pendingDestroy_;
@@ -171,7 +175,7 @@ private:
     /// override PhysicsStep, in tree order; gathered again only when the tree changed. Nothing is
     /// destroyed during a step and every destroy changes the tree, so plain pointers stay valid.
     std::vector<Component*> steppers_;
-    std::vector<Component*> physics_;
+    std::vector<Component*> physicsSteppers_;
     Ref<PointerDispatcher> dispatcher_;
     std::uint64_t treeVersion_ = 1;
     std::uint64_t collectedVersion_ = 0;
