@@ -209,6 +209,7 @@ void SceneObject::CloneInto(SceneObject& copy, CloneMap& map) const {
     copy.tag = tag;
     copy.transform = transform;
     copy.rect = rect;
+    copy.drawnOnTop = drawnOnTop;
     copy.active_ = active_;
     for (const auto& component : components_) {
         auto componentCopy = component->Clone();

@@ -31,6 +31,9 @@ public:
     std::string tag;
     Transform transform;
     std::optional<LayoutRect> rect;
+    /// While set, the object and what it holds are drawn after everything else of its canvas, unclipped
+    /// (a piece being dragged stays above the board).
+    bool drawnOnTop = false;
 
     // Hierarchy.
     SceneObject* Parent() const { return parent_; }

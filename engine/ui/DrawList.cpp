@@ -31,6 +31,8 @@ struct Emitter {
     double time;
     TextMeasurer& measurer;
     Clip clip;
+    /// What is drawn on top of the canvas being walked.
+    std::vector<const SceneObject*> raised;
 
     /// Keeps the item unless the clip hides it entirely.
     void Push(DrawItem&& item) {
@@ -118,8 +120,24 @@ struct Emitter {
         Push(std::move(item));
     }
 
-    void Walk(const SceneObject& object) {
+    /// Walks a canvas, then what in it is drawn on top.
+    void WalkCanvas(const SceneObject& canvas) {
+        raised.clear();
+        Walk(canvas);
+        const Clip outer = clip;
+        for (std::size_t i = 0; i < raised.size(); ++i) {
+            clip = {};
+            Walk(*raised[i], true);
+        }
+        clip = outer;
+    }
+
+    void Walk(const SceneObject& object, bool raisedNow = false) {
         if (!object.ActiveSelf()) return;
+        if (object.drawnOnTop && !raisedNow) {
+            raised.push_back(&object);
+            return;
+        }
         if (object.rect) {
             for (const auto& component : object.Components()) {
                 const Graphic* graphic = component->AsGraphic();
@@ -183,8 +201,8 @@ double BuildDrawList(const Engine& engine, DrawList& out) {
     out.width = engine.screenSize.x;
     out.height = engine.screenSize.y;
     out.items.clear();
-    Emitter emitter{out, engine.clock.time, engine.GetTextMeasurer(), {}};
-    for (const SceneObject* canvas : CanvasesInDrawOrder(engine)) emitter.Walk(*canvas);
+    Emitter emitter{out, engine.clock.time, engine.GetTextMeasurer(), {}, {}};
+    for (const SceneObject* canvas : CanvasesInDrawOrder(engine)) emitter.WalkCanvas(*canvas);
     // A scene opened over another with its own backdrop (the score board over the games menu) costs
     // only its own drawing.
     DropWhatIsCovered(out);
