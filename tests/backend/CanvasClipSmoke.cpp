@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "tests/backend/PaintOffscreen.hpp"
 #include "backend/sdl/DrawListPainter.hpp"
 #include "backend/sdl/RendererCanvas.hpp"
 #include "backend/sdl/Rgba8.hpp"
@@ -46,30 +47,13 @@ class CanvasClipTest : public ::testing::TestWithParam<ClipCase> {
 protected:
     /// The item drawn over the background on a fresh surface, through the renderer or the software canvas.
     SurfacePtr Draw(bool throughRenderer) {
-        SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGB888)};
-        SDL_Renderer* renderer = throughRenderer ? SDL_CreateSoftwareRenderer(target.get()) : nullptr;
-        std::unique_ptr<Canvas> canvas;
-        if (renderer) {
-            canvas = std::make_unique<RendererCanvas>(renderer);
-        } else {
-            auto surfaceCanvas = std::make_unique<SurfaceCanvas>();
-            surfaceCanvas->SetTarget(target.get());
-            canvas = std::move(surfaceCanvas);
-        }
         DrawList list;
         list.width = list.height = kSize;
         list.clear = kBackground;
         list.items = {GetParam().item()};
-        {
-            Log log;
-            log.SetQuiet(true);
-            DrawListPainter painter(*canvas, QUELLMOOR_NOTO_FONTS, log);
-            painter.Paint(list);
-            if (renderer) SDL_RenderPresent(renderer);
-        }
-        canvas.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        return target;
+        Log log;
+        log.SetQuiet(true);
+        return testing::PaintOffscreen(list, throughRenderer, log);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "tests/backend/PaintOffscreen.hpp"
 #include "backend/sdl/SdlVideo.hpp"
 
 #include <cstdlib>
@@ -190,26 +191,7 @@ TEST_F(SdlVideoTest, WindowDeliversOnePointerWithYUpAndSavesItsFrame) {
 /// the software path draw the same picture.
 TEST_F(SdlVideoTest, RendererAndSurfaceCanvasesAgree) {
     const DrawList menu = testing::SampleMenu(kWidth, kHeight);
-    auto draw = [&](bool throughRenderer) {
-        SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888)};
-        SDL_Renderer* renderer = throughRenderer ? SDL_CreateSoftwareRenderer(target.get()) : nullptr;
-        std::unique_ptr<Canvas> canvas;
-        if (renderer) {
-            canvas = std::make_unique<RendererCanvas>(renderer);
-        } else {
-            auto surfaceCanvas = std::make_unique<SurfaceCanvas>();
-            surfaceCanvas->SetTarget(target.get());
-            canvas = std::move(surfaceCanvas);
-        }
-        {
-            DrawListPainter painter(*canvas, QUELLMOOR_NOTO_FONTS, log_);
-            painter.Paint(menu);
-            if (renderer) SDL_RenderPresent(renderer);
-        }
-        canvas.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        return target;
-    };
+    auto draw = [&](bool throughRenderer) { return testing::PaintOffscreen(menu, throughRenderer, log_); };
     const SurfacePtr rendered = draw(true), drawn = draw(false);
     double difference = 0;
     for (int y = 0; y < kHeight; ++y)
