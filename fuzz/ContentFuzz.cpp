@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "content/rules/SharedRules.hpp"
+#include "content/rules/ShippedRules.hpp"
 #include "engine/resource/ContentFile.hpp"
 #include "engine/resource/ContentRules.hpp"
 
@@ -17,7 +19,7 @@ const char* const kEffects = R"({"click": "synth 0.05 sine 880", "pop": "synth 0
 void Check(const std::string& path, const std::string& text, const engine::ContentFile& effects) {
     try {
         const auto file = engine::ContentFile::Parse(path, text);
-        engine::CheckContent(file, effects);
+        engine::CheckContent(ShippedContentRules(), file, effects);
         for (const auto& name : file.Fields()) file.Has(name);
     } catch (const engine::ContentError&) {
     }
@@ -26,9 +28,9 @@ void Check(const std::string& path, const std::string& text, const engine::Conte
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const auto effects = engine::ContentFile::Parse(engine::kEffectsFile, kEffects);
+    static const auto effects = engine::ContentFile::Parse(kEffectsFile, kEffects);
     const std::string text(reinterpret_cast<const char*>(data), size);
-    for (const auto& rule : engine::ShippedContentRules()) Check(rule.file, text, effects);
+    for (const auto& rule : ShippedContentRules()) Check(rule.file, text, effects);
     Check("content/game99.json", text, effects);
     return 0;
 }

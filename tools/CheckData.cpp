@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "content/rules/SharedRules.hpp"
+#include "content/rules/ShippedRules.hpp"
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/resource/ContentRules.hpp"
 #include "tools/ContentPaths.hpp"
@@ -14,8 +16,8 @@ namespace {
 std::size_t CheckFile(const engine::Resources& data, const std::string& path, const engine::ContentFile& effects,
                       const engine::ClipLibrary& clips) {
     const auto file = engine::ContentFile::Load(data, path);
-    engine::CheckContent(file, effects);
-    const auto references = engine::ClipReferences(file);
+    engine::CheckContent(ShippedContentRules(), file, effects);
+    const auto references = engine::ClipReferences(file, effects.File());
     for (const auto& reference : references) {
         if (!clips.Contains(reference.text))
             throw reference.record.Error(reference.field, "no clip was made for \"" + reference.text + "\"");
@@ -33,15 +35,15 @@ void Report(const std::exception& error) { std::fprintf(stderr, "%s\n", error.wh
 
 bool CheckData(const engine::Resources& data) {
     bool good = true;
-    for (const auto& missing : engine::MissingRequiredFiles(data)) {
+    for (const auto& missing : engine::MissingRequiredFiles(ShippedContentRules(), data)) {
         Report(engine::ContentError(missing, "", "", "file is missing"));
         good = false;
     }
     // A broken effects file is reported below with the others; the rest is still checked, so one
     // run shows every bad file (each "fx:" reference then names no effect).
-    auto effects = engine::ContentFile::Parse(engine::kEffectsFile, "{}");
+    auto effects = engine::ContentFile::Parse(kEffectsFile, "{}");
     try {
-        effects = engine::ContentFile::Load(data, engine::kEffectsFile);
+        effects = engine::ContentFile::Load(data, kEffectsFile);
     } catch (const engine::ContentError&) {
         good = false;
     }

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "content/rules/SharedRules.hpp"
 #include "engine/audio/WavInfo.hpp"
 #include "engine/resource/ContentRules.hpp"
 #include "tools/ContentPaths.hpp"
@@ -60,7 +61,7 @@ Plan PlanClip(const engine::ClipReference& reference, const engine::ContentFile&
     const std::string name = reference.text.substr(prefix.size());
     if (!effects.Has(name))
         throw reference.record.Error(reference.field,
-                                     "\"" + reference.text + "\" names no effect of " + engine::kEffectsFile);
+                                     "\"" + reference.text + "\" names no effect of " + kEffectsFile);
     const std::string sox = effects.String(name);
     return {reference,
             "clips/fx-" + StableHash(name + "\n" + sox) + ".wav",
@@ -114,10 +115,10 @@ void WriteManifest(const std::map<std::string, std::string>& manifest, const eng
 }  // namespace
 
 void MakeClips(const engine::Resources& data) {
-    const auto effects = engine::ContentFile::Load(data, engine::kEffectsFile);
+    const auto effects = engine::ContentFile::Load(data, kEffectsFile);
     std::map<std::string, Plan> plans;
     for (const auto& path : ContentPaths(data))
-        for (const auto& reference : engine::ClipReferences(engine::ContentFile::Load(data, path)))
+        for (const auto& reference : engine::ClipReferences(engine::ContentFile::Load(data, path), kEffectsFile))
             if (plans.count(reference.text) == 0) plans.emplace(reference.text, PlanClip(reference, effects));
 
     const fs::path folder = data.Path("clips");

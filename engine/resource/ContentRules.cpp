@@ -3,24 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
 namespace {
-
-// ---- Rule helpers: each reads a field and throws a ContentError naming it when it falls short.
-
-constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
-
-struct Count {
-    std::size_t min;
-    std::size_t max;
-};
-Count AtLeast(std::size_t min) { return {min, kNoLimit}; }
-Count Between(std::size_t min, std::size_t max) { return {min, max}; }
-Count Exactly(std::size_t count) { return {count, count}; }
 
 std::string Plural(std::size_t count, const std::string& noun) {
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
@@ -41,28 +28,6 @@ void Expect(const ContentRecord& record, const std::string& field, std::size_t f
 
 bool Blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
-}
-
-std::string Text(const ContentRecord& record, const std::string& field) {
-    std::string text = record.String(field);
-    if (Blank(text)) throw record.Error(field, "is blank");
-    return text;
-}
-
-/// `noun` names one entry in messages: "line", "word".
-std::vector<std::string> Texts(const ContentRecord& record, const std::string& field, Count count,
-                               const std::string& noun) {
-    std::vector<std::string> texts = record.Strings(field);
-    Expect(record, field, texts.size(), count, noun);
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (Blank(texts[i])) throw record.Error(field, noun + " " + std::to_string(i + 1) + " is blank");
-    return texts;
-}
-
-std::vector<ContentRecord> Records(const ContentRecord& record, const std::string& field, Count count) {
-    std::vector<ContentRecord> records = record.Records(field);
-    Expect(record, field, records.size(), count, "record");
-    return records;
 }
 
 /// The code points of UTF-8 `text`, or nothing when it is not valid UTF-8.
@@ -97,16 +62,6 @@ bool Pictograph(std::uint32_t point) {
 bool EmojiGlue(std::uint32_t point) {
     return point == 0x200D || point == 0xFE0F || point == 0xFE0E || point == 0x20E3 ||
            (point >= 0xE0020 && point <= 0xE007F);
-}
-
-/// A picture is named by its emoji ("🍎"): pictographs and their glue, nothing else.
-void Emoji(const ContentRecord& record, const std::string& field) {
-    const std::string text = record.String(field);
-    const auto points = CodePoints(text);
-    const bool emoji = !points.empty() && Pictograph(points.front()) &&
-                       std::all_of(points.begin(), points.end(),
-                                   [](std::uint32_t point) { return Pictograph(point) || EmojiGlue(point); });
-    if (!emoji) throw record.Error(field, "expected an emoji picture, found \"" + text + "\"");
 }
 
 /// A line to speak is plain English for the voice: printable ASCII with a letter in it (a curly
@@ -145,53 +100,41 @@ void Collect(const ContentRecord& record, std::vector<ClipReference>& references
     }
 }
 
-// ---- The shipped files. A game adds one entry: its file, whether it may be absent, its rule.
-
-const char* const kStandardEffects[] = {"click", "pop", "right", "wrong", "whoosh", "pass", "fail", "flip", "tick"};
-
-void EffectsRule(const ContentFile& file) {
-    for (const char* name : kStandardEffects)
-        if (!file.Has(name)) throw file.Error(name, "is missing (the games play it)");
-    for (const auto& name : file.Fields())
-        if (Text(file, name).rfind("synth", 0) != 0)
-            throw file.Error(name, "expected sox effects starting with \"synth\"");
-}
-
-void IntroRule(const ContentFile& file) { Texts(file, "audioIntro", AtLeast(1), "line"); }
-
-void ScoreRule(const ContentFile& file) {
-    Texts(file, "AudiosCorretos", AtLeast(1), "line");
-    Texts(file, "AudiosErros", AtLeast(1), "line");
-}
-
-void Game01Rule(const ContentFile& file) {
-    Text(file, "audioInstrucao");
-    for (const auto& round : Records(file, "rounds", AtLeast(8))) {
-        const auto words = Texts(round, "palavra", Between(2, 5), "word");
-        Texts(round, "audioRodada", Exactly(words.size()), "line");
-    }
-    // The board holds fourteen cards.
-    for (const auto& card : Records(file, "cards", Exactly(14))) {
-        Text(card, "palavra");
-        Emoji(card, "figura");
-    }
-}
-
 }  // namespace
 
-const std::vector<ContentRule>& ShippedContentRules() {
-    static const std::vector<ContentRule> rules = {
-        {kEffectsFile, false, EffectsRule},
-        {"content/intro.json", false, IntroRule},
-        {"content/score.json", false, ScoreRule},
-        {"content/game01.json", false, Game01Rule},
-    };
-    return rules;
+std::string Text(const ContentRecord& record, const std::string& field) {
+    std::string text = record.String(field);
+    if (Blank(text)) throw record.Error(field, "is blank");
+    return text;
 }
 
-std::vector<ClipReference> ClipReferences(const ContentFile& file) {
+std::vector<std::string> Texts(const ContentRecord& record, const std::string& field, Count count,
+                               const std::string& noun) {
+    std::vector<std::string> texts = record.Strings(field);
+    Expect(record, field, texts.size(), count, noun);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (Blank(texts[i])) throw record.Error(field, noun + " " + std::to_string(i + 1) + " is blank");
+    return texts;
+}
+
+std::vector<ContentRecord> Records(const ContentRecord& record, const std::string& field, Count count) {
+    std::vector<ContentRecord> records = record.Records(field);
+    Expect(record, field, records.size(), count, "record");
+    return records;
+}
+
+void Emoji(const ContentRecord& record, const std::string& field) {
+    const std::string text = record.String(field);
+    const auto points = CodePoints(text);
+    const bool emoji = !points.empty() && Pictograph(points.front()) &&
+                       std::all_of(points.begin(), points.end(),
+                                   [](std::uint32_t point) { return Pictograph(point) || EmojiGlue(point); });
+    if (!emoji) throw record.Error(field, "expected an emoji picture, found \"" + text + "\"");
+}
+
+std::vector<ClipReference> ClipReferences(const ContentFile& file, const std::string& effectsFile) {
     std::vector<ClipReference> references;
-    if (file.File() == kEffectsFile) {
+    if (file.File() == effectsFile) {
         for (const auto& name : file.Fields()) references.push_back({kEffectPrefix + name, file, name});
         return references;
     }
@@ -199,28 +142,28 @@ std::vector<ClipReference> ClipReferences(const ContentFile& file) {
     return references;
 }
 
-std::vector<std::string> MissingRequiredFiles(const Resources& resources) {
+std::vector<std::string> MissingRequiredFiles(const ContentRules& rules, const Resources& resources) {
     std::vector<std::string> missing;
-    for (const auto& rule : ShippedContentRules())
+    for (const auto& rule : rules)
         if (!rule.optional && !resources.Exists(rule.file)) missing.push_back(rule.file);
     return missing;
 }
 
-void CheckRequiredFiles(const Resources& resources) {
-    const auto missing = MissingRequiredFiles(resources);
+void CheckRequiredFiles(const ContentRules& rules, const Resources& resources) {
+    const auto missing = MissingRequiredFiles(rules, resources);
     if (!missing.empty()) throw ContentError(missing.front(), "", "", "file is missing");
 }
 
-void CheckContent(const ContentFile& file, const ContentFile& effects) {
-    for (const auto& rule : ShippedContentRules())
+void CheckContent(const ContentRules& rules, const ContentFile& file, const ContentFile& effects) {
+    for (const auto& rule : rules)
         if (rule.file == file.File()) rule.check(file);
     const std::string prefix = kEffectPrefix;
-    for (const auto& reference : ClipReferences(file)) {
+    for (const auto& reference : ClipReferences(file, effects.File())) {
         if (reference.text.rfind(prefix, 0) != 0) {
             CheckSpokenLine(reference);
         } else if (!effects.Has(reference.text.substr(prefix.size()))) {
             throw reference.record.Error(reference.field,
-                                         "\"" + reference.text + "\" names no effect of " + kEffectsFile);
+                                         "\"" + reference.text + "\" names no effect of " + effects.File());
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/rules/SharedRules.hpp"
 #include "engine/resource/ContentRules.hpp"
 
 namespace {
@@ -10,7 +11,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 Game1Content Game1Content::Load(const engine::Resources& resources, const engine::ClipLibrary& clips) {
     const auto file = engine::ContentFile::Load(resources, kFile);
-    engine::CheckContent(file, engine::ContentFile::Load(resources, engine::kEffectsFile));
+    engine::CheckContent({Game1Rule()}, file, engine::ContentFile::Load(resources, kEffectsFile));
     return Read(file, clips);
 }
 

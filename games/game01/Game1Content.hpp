@@ -5,11 +5,12 @@
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/resource/ContentFile.hpp"
 #include "games/game01/Game1.hpp"
+#include "games/game01/Game1Rule.hpp"
 
 /// What content/game01.json gives the word sequence: card i's word and picture, and the rounds in file
 /// order, each with its words' pictures and spoken clips.
 struct Game1Content {
-    static constexpr const char* kFile = "content/game01.json";
+    static constexpr const char* kFile = kGame1File;
 
     std::vector<std::string> palavras;
     std::vector<std::string> figuras;

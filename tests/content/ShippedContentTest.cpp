@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "content/rules/SharedRules.hpp"
+#include "content/rules/ShippedRules.hpp"
 #include "engine/resource/ContentRules.hpp"
 
 namespace {
@@ -22,8 +24,8 @@ class ShippedContentTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedContentTest, PassesItsRules) {
     try {
-        engine::CheckContent(engine::ContentFile::Load(kSource, GetParam()),
-                             engine::ContentFile::Load(kSource, engine::kEffectsFile));
+        engine::CheckContent(ShippedContentRules(), engine::ContentFile::Load(kSource, GetParam()),
+                             engine::ContentFile::Load(kSource, kEffectsFile));
     } catch (const engine::ContentError& error) {
         FAIL() << error.what();
     }
@@ -40,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ShippedContentTest, testing::ValuesIn(ShippedFil
 
 TEST(ShippedContentFilesTest, EveryRequiredFileIsThere) {
     try {
-        engine::CheckRequiredFiles(kSource);
+        engine::CheckRequiredFiles(ShippedContentRules(), kSource);
     } catch (const engine::ContentError& error) {
         FAIL() << error.what();
     }

@@ -51,6 +51,13 @@ TEST_F(CheckDataTest, EveryBadFileIsReportedInOneRunWithItsPlace) {
     EXPECT_FALSE(good);
 }
 
+TEST_F(CheckDataTest, AGameFileIsCheckedByItsGamesRule) {
+    data.Write("content/game01.json", "{\"audioInstrucao\": \"Listen.\"}");
+    bool good = true;
+    EXPECT_EQ(Check(good), "content/game01.json: field \"rounds\": is missing\n");
+    EXPECT_FALSE(good);
+}
+
 TEST_F(CheckDataTest, ABrokenEffectsFileLeavesTheOtherFilesChecked) {
     data.Write("content/effects.json", "{\"click\": ");
     data.Write("content/z-bad.json", "{\"audioTitle\": \"caf\u00e9\"}");

@@ -3,83 +3,34 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resource/ContentRules.hpp"
+#include "tests/content/RuleCase.hpp"
+#include "tests/engine/resource/TempFolder.hpp"
 
 namespace {
 
-using engine::ContentError;
 using engine::ContentFile;
 using nlohmann::json;
+using rule_case::RuleCase;
 
-/// Every effect the games play, leaving out `missing`.
-json EffectsWithout(const std::string& missing = "") {
-    json effects;
-    for (const char* name : {"click", "pop", "right", "wrong", "whoosh", "pass", "fail", "flip", "tick"})
-        if (name != missing) effects[name] = "synth 0.1 sine 440";
-    return effects;
-}
+void CheckLines(const ContentFile& file) { engine::Texts(file, "lines", engine::Between(1, 2), "line"); }
 
-ContentFile Effects() { return ContentFile::Parse(engine::kEffectsFile, EffectsWithout().dump()); }
-
-json Game01(int rounds = 8) {
-    json game = {{"audioInstrucao", "Listen, then tap."}, {"rounds", json::array()}, {"cards", json::array()}};
-    for (int i = 0; i < rounds; ++i)
-        game["rounds"].push_back({{"palavra", {"red", "blue"}}, {"audioRodada", {"Red.", "Blue."}}});
-    for (int i = 0; i < 14; ++i) game["cards"].push_back({{"palavra", "apple"}, {"figura", "🍎"}});
-    game["cards"][1]["figura"] = "👩‍🚀";  // a joined emoji is one picture
-    return game;
-}
-
-/// A good game 1 file with the value at `pointer` replaced.
-json Game01With(const std::string& pointer, json value) {
-    json game = Game01();
-    game[json::json_pointer(pointer)] = std::move(value);
-    return game;
-}
-
-json Game01Without(const std::string& field) {
-    json game = Game01();
-    game.erase(field);
-    return game;
-}
-
-struct RuleCase {
-    const char* name;
-    const char* file;
-    json content;
-    const char* message;  ///< empty: the content passes
+/// A table of this test's own: the engine names no shipped file.
+const engine::ContentRules kRules = {
+    {"content/a.json", false, CheckLines},
+    {"content/draft.json", true, CheckLines},
+    {"content/b.json", false, CheckLines},
 };
-
-void PrintTo(const RuleCase& param, std::ostream* out) { *out << param.name; }
 
 class ContentRulesTest : public testing::TestWithParam<RuleCase> {};
 
-TEST_P(ContentRulesTest, ChecksShippedFileRules) {
-    const auto& param = GetParam();
-    const auto file = ContentFile::Parse(param.file, param.content.dump());
-    try {
-        engine::CheckContent(file, Effects());
-        EXPECT_STREQ(param.message, "");
-    } catch (const ContentError& error) {
-        EXPECT_STREQ(error.what(), param.message);
-    }
+TEST_P(ContentRulesTest, ChecksFileRulesAndClipReferences) {
+    EXPECT_EQ(rule_case::Problem(kRules, GetParam()), GetParam().message);
 }
 
 const RuleCase kCases[] = {
-    {"GoodGame01Passes", "content/game01.json", Game01(), ""},
-    {"TooFewRounds", "content/game01.json", Game01(7),
-     R"(content/game01.json: field "rounds": expected at least 8 records, found 7)"},
-    {"TooManyWords", "content/game01.json", Game01With("/rounds/2/palavra", {"a", "b", "c", "d", "e", "f"}),
-     R"(content/game01.json: record 3 of "rounds": field "palavra": expected 2 to 5 words, found 6)"},
-    {"LineMissingForAWord", "content/game01.json", Game01With("/rounds/0/audioRodada", {"Red."}),
-     R"(content/game01.json: record 1 of "rounds": field "audioRodada": expected exactly 2 lines, found 1)"},
-    {"SpokenInstructionMissing", "content/game01.json", Game01Without("audioInstrucao"),
-     R"(content/game01.json: field "audioInstrucao": is missing)"},
-    {"PictureIsNotAnEmoji", "content/game01.json", Game01With("/cards/4/figura", "apple"),
-     R"(content/game01.json: record 5 of "cards": field "figura": expected an emoji picture, found "apple")"},
-    {"BlankLine", "content/score.json", {{"AudiosCorretos", {"Well done!"}}, {"AudiosErros", {" "}}},
-     R"(content/score.json: field "AudiosErros": line 1 is blank)"},
-    {"NoLines", "content/score.json", {{"AudiosCorretos", {"Well done!"}}, {"AudiosErros", json::array()}},
-     R"(content/score.json: field "AudiosErros": expected at least 1 line, found 0)"},
+    {"RuleOfItsFileRuns", "content/a.json", {{"lines", {"a", "b", "c"}}},
+     R"(content/a.json: field "lines": expected 1 to 2 lines, found 3)"},
+    {"FileWithoutRulePasses", "content/other.json", {{"lines", {"a", "b", "c"}}}, ""},
     {"UnknownEffect", "content/intro.json", {{"audioIntro", {"Hello!", "fx:boom"}}},
      R"(content/intro.json: field "audioIntro": "fx:boom" names no effect of content/effects.json)"},
     {"CurlyApostrophe", "content/intro.json", {{"audioIntro", {"Let’s go!"}}},
@@ -88,12 +39,22 @@ const RuleCase kCases[] = {
     {"ClipKeyHoldsNumber", "content/other.json", {{"items", {{{"audioName", 3}}}}},
      "content/other.json: record 1 of \"items\": field \"audioName\": "
      "expected a line to speak or \"fx:NAME\", or a list of them"},
-    {"StandardEffectMissing", engine::kEffectsFile, EffectsWithout("tick"),
-     R"(content/effects.json: field "tick": is missing (the games play it))"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ContentRulesTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ContentRulesTest, testing::ValuesIn(kCases), rule_case::Name);
+
+TEST(ContentRulesFilesTest, RequiredFilesMissingAreListedInTableOrderAndOptionalOnesSkipped) {
+    TempFolder data;
+    EXPECT_EQ(engine::MissingRequiredFiles(kRules, engine::Resources(data.Root())),
+              (std::vector<std::string>{"content/a.json", "content/b.json"}));
+    data.Write("content/a.json", "{}");
+    try {
+        engine::CheckRequiredFiles(kRules, engine::Resources(data.Root()));
+        ADD_FAILURE() << "content/b.json is required";
+    } catch (const engine::ContentError& error) {
+        EXPECT_STREQ(error.what(), "content/b.json: file is missing");
+    }
+}
 
 TEST(ClipReferencesTest, FindsEveryAudioKeyAtAnyDepthWithItsPlace) {
     const auto file = ContentFile::Parse("content/x.json", R"({
@@ -104,7 +65,7 @@ TEST(ClipReferencesTest, FindsEveryAudioKeyAtAnyDepthWithItsPlace) {
       "texts": {"audioHelp": "Drag the cat."}
     })");
     std::vector<std::string> found;
-    for (const auto& reference : engine::ClipReferences(file))
+    for (const auto& reference : engine::ClipReferences(file, "content/effects.json"))
         found.push_back(reference.record.Error(reference.field, reference.text).what());
     EXPECT_EQ(found, (std::vector<std::string>{
                          R"(content/x.json: field "AudiosCorretos": Well done!)",
@@ -115,7 +76,8 @@ TEST(ClipReferencesTest, FindsEveryAudioKeyAtAnyDepthWithItsPlace) {
 }
 
 TEST(ClipReferencesTest, EffectsFileNamesEachOfItsEffects) {
-    const auto references = engine::ClipReferences(Effects());
+    const auto effects = rule_case::Effects();
+    const auto references = engine::ClipReferences(effects, effects.File());
     ASSERT_FALSE(references.empty());
     EXPECT_EQ(references.front().text, "fx:click");
     EXPECT_EQ(references.front().field, "click");

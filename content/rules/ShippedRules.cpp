@@ -1,0 +1,14 @@
+#include "content/rules/ShippedRules.hpp"
+
+#include "content/rules/SharedRules.hpp"
+#include "games/game01/Game1Rule.hpp"
+
+const engine::ContentRules& ShippedContentRules() {
+    static const engine::ContentRules rules = [] {
+        engine::ContentRules table = SharedContentRules();
+        // A game adds its rule here (a function in games/gameNN/GameNRule.cpp).
+        table.push_back(Game1Rule());
+        return table;
+    }();
+    return rules;
+}
