@@ -162,13 +162,12 @@ bool ScriptRunner::Act(const ScriptLine& line, std::string& failure) {
         case Action::Click:
             if (!finger.Click(line.first, failure)) return false;
             break;
-        case Action::Drag:
-            if (!finger.Drag(line.first, line.second, failure)) return false;
-            break;
+        // A drag takes the dozen steps a finger takes, so the physics sees where a piece is dropped.
+        case Action::Drag: return finger.Drag(line.first, line.second, [this](int frames) { Steps(frames); }, failure);
         case Action::DragToPoint:
             if (!finger.CenterOf(line.first, from, failure)) return false;
-            finger.DragTo(from, point);
-            break;
+            finger.DragTo(from, point, [this](int frames) { Steps(frames); });
+            return true;
         case Action::Type: finger.Type(line.first); break;
         case Action::Release: finger.Release(point); break;
         case Action::Down: engine_.PostPointer({engine::PointerEvent::Kind::Down, point}); break;
