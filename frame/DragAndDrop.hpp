@@ -31,11 +31,14 @@ public:
     bool SegueCursor = false;
     /// A drop has been reported since the last drag movement.
     bool VerificouFuncao = false;
+    /// While false the pointer cannot drag the object (it is pressed through, as if it had no drag);
+    /// a game switches its pieces on when they may be dragged.
+    bool enabled = true;
 
     void OnCreate() override { Volta = &Object(); }
     void TocarSom() { EventoTocarSom.Invoke(Object()); }
 
-    bool HandlesDrag() const override { return true; }
+    bool HandlesDrag() const override { return enabled; }
     void OnDragStart(glm::vec2 position) override;
     void OnDragMove(glm::vec2 position, glm::vec2 delta) override;
     void OnDragEnd(glm::vec2 position) override;
