@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.hpp"
+#include "frame/Look.hpp"
 #include "frame/Motion.hpp"
 
 namespace {
@@ -23,9 +24,16 @@ void Game8Placar::Step(float) {
     const int left = Game8_Principal::kErros - jogo->Erros;
     for (std::size_t k = 0; k < vidas.size(); ++k)
         if (vidas[k]) Show(*vidas[k], static_cast<int>(k) >= left ? kVidaGasta : kVida);
+    for (const auto& [figura, nome] : nomes)
+        if (figura && nome) nome->text = figura->emoji;
     for (std::size_t k = 0; k < vazios.size() && k < jogo->ListaBotoes.size(); ++k) {
         const auto& botao = jogo->ListaBotoes[k];
         const auto* texto = botao ? botao->GetComponent<engine::TextLabel>() : nullptr;
-        if (vazios[k]) vazios[k]->SetActive(texto && texto->text.empty());
+        const bool vazio = texto && texto->text.empty();
+        if (vazios[k]) vazios[k]->SetActive(vazio);
+        if (auto* chip = botao ? botao->GetComponent<engine::Picture>() : nullptr) {
+            chip->color = vazio ? Look::kCard : Look::kSunny.top;
+            chip->colorBottom = vazio ? Look::kSkyBottom : Look::kSunny.bottom;
+        }
     }
 }

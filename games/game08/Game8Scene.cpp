@@ -18,6 +18,13 @@ using engine::SceneObject;
 
 namespace {
 
+/// A hidden label on `object` that the board keeps naming `figura`'s picture.
+void Nome(Game8Placar& placar, SceneObject& object, engine::Picture& figura) {
+    auto& nome = object.AddComponent<engine::TextLabel>();
+    nome.enabled = false;
+    placar.nomes.emplace_back(&figura, &nome);
+}
+
 constexpr int kPecas = 8;
 constexpr int kColumns = 4;
 constexpr glm::vec2 kPeca{230, 230};
@@ -67,12 +74,14 @@ SceneObject& Opening(SceneObject& canvas, Game8_Principal& jogo) {
     return inicio;
 }
 
-void Pieces(SceneObject& game, Game8_Principal& jogo) {
+void Pieces(SceneObject& game, Game8_Principal& jogo, Game8Placar& placar) {
     SceneObject& box = Layer(game, "BoxImagens");
     auto& cena = Widgets::Panel(box, "Cena", Centre({-620, kBoardY}, {600, 600}), Look::kWhite, 70);
     cena.gradient = true;
     cena.colorBottom = Look::kSkyBottom;
-    SceneObject& principal = Widgets::Emoji(cena.Object(), "ImgPrincipal", Centre({0, 0}, {430, 430}), "").Object();
+    auto& figura = Widgets::Emoji(cena.Object(), "ImgPrincipal", Centre({0, 0}, {430, 430}), "");
+    SceneObject& principal = figura.Object();
+    Nome(placar, principal, figura);
     Motion::PopIn(principal, 0, 0.35f, 0.5f);
     jogo.ImgPrincipal = &principal;
 
@@ -88,7 +97,7 @@ void Pieces(SceneObject& game, Game8_Principal& jogo) {
         button.onClick.Add([ref, i](SceneObject&) {
             if (ref) ref->TestarAcerto(i);
         });
-        Widgets::Emoji(peca, "Figura", Centre({0, 0}, {160, 160}), "");
+        Nome(placar, peca, Widgets::Emoji(peca, "Figura", Centre({0, 0}, {160, 160}), ""));
         Motion::PopIn(peca, 0.03f * static_cast<float>(i), 0.28f, 0.4f);
         peca.AddComponent<Game8Marca>();
         jogo.ListaFormas.emplace_back(&peca);
@@ -180,7 +189,7 @@ void BuildGame8Scene(engine::Scene& scene) {
     SceneObject& game = Layer(canvas, "Jogo");
     auto& placar = game.AddComponent<Game8Placar>();
     placar.jogo = &jogo;
-    Pieces(game, jogo);
+    Pieces(game, jogo, placar);
     Sentence(game, jogo);
     Words(game, jogo, placar);
     Counters(game, placar);

@@ -122,4 +122,16 @@ TEST_F(DragAndDropTest, ADraggedPieceIsDrawnAboveTheBoardWhileItMoves) {
     EXPECT_EQ(h.Get("Peca").Parent()->Children().back().get(), &h.Get("Peca"));
 }
 
+TEST_F(DragAndDropTest, ASwitchedOffPieceStaysWhereItIsUntilSwitchedOn) {
+    DragAndDrop& drag = Open({{"Alvo", {300, 0}}});
+    drag.enabled = false;
+    const glm::vec2 start = At("Peca");
+    drag.Volta = {};  // a piece that moved would stay where it was dropped
+    h.DragTo(start, start + glm::vec2(0, 400));
+    EXPECT_EQ(At("Peca"), start);
+    drag.enabled = true;
+    h.DragTo(start, start + glm::vec2(0, 400));
+    EXPECT_NEAR(At("Peca").y, start.y + 400, 0.01f);
+}
+
 }  // namespace
