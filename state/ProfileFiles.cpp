@@ -1,7 +1,6 @@
 #include "state/ProfileFiles.hpp"
 
-#include <cstdint>
-#include <cstdio>
+#include "engine/resource/StableHash.hpp"
 
 namespace ProfileFiles {
 
@@ -30,14 +29,6 @@ bool C1Control(const std::string& name, std::size_t at) {
 
 }  // namespace
 
-/// FNV-1a: the same name gives the same file on every machine and every run.
-std::string Hash(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return hex;
-}
 
 /// Where `safe` may be cut at or before `at`: never inside a %XX escape or a UTF-8 character.
 std::size_t CutBefore(const std::string& safe, std::size_t at) {
@@ -70,7 +61,7 @@ std::string SafeName(const std::string& name) {
     std::string safe = Escaped(name);
     if (safe.size() <= kLongestSafeName) return safe;
     // '~' is escaped everywhere else, so a shortened name is never the whole escape of another.
-    return safe.substr(0, CutBefore(safe, kLongestSafeName - kHashMark)) + "~" + Hash(name);
+    return safe.substr(0, CutBefore(safe, kLongestSafeName - kHashMark)) + "~" + engine::StableHash(name);
 }
 
 std::string ScorePicture(const std::string& folder, const std::string& name) {

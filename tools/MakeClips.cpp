@@ -12,6 +12,7 @@
 
 #include "content/rules/SharedRules.hpp"
 #include "engine/audio/WavInfo.hpp"
+#include "engine/resource/StableHash.hpp"
 #include "engine/resource/ContentRules.hpp"
 #include "tools/ContentPaths.hpp"
 #include "tools/RunProgram.hpp"
@@ -25,14 +26,6 @@ namespace fs = std::filesystem;
 constexpr const char* kVoice = "slt";
 constexpr const char* kEffectRate = "22050";
 
-/// FNV-1a: the same text gives the same name on every machine and every run.
-std::string StableHash(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return hex;
-}
 
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
@@ -54,7 +47,7 @@ Plan PlanClip(const engine::ClipReference& reference, const engine::ContentFile&
     const std::string prefix = engine::kEffectPrefix;
     if (reference.text.rfind(prefix, 0) != 0)
         return {reference,
-                "clips/voice-" + StableHash(std::string(kVoice) + "\n" + reference.text) + ".wav",
+                "clips/voice-" + engine::StableHash(std::string(kVoice) + "\n" + reference.text) + ".wav",
                 {"flite", "-voice", kVoice, "-t", reference.text, "-o"},
                 {}};
 
@@ -64,7 +57,7 @@ Plan PlanClip(const engine::ClipReference& reference, const engine::ContentFile&
                                      "\"" + reference.text + "\" names no effect of " + kEffectsFile);
     const std::string sox = effects.String(name);
     return {reference,
-            "clips/fx-" + StableHash(name + "\n" + sox) + ".wav",
+            "clips/fx-" + engine::StableHash(name + "\n" + sox) + ".wav",
             {"sox", "-V1", "-n", "-r", kEffectRate, "-c", "1", "-b", "16"},
             Words(sox)};
 }
