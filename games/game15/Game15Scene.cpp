@@ -85,7 +85,7 @@ void Question(SceneObject& board, Game15_Principal& jogo, Game15Quadro& quadro) 
     jogo.TxtPergunta = &text;
     auto& figura = Widgets::Emoji(object, "Figura", LayoutRect::At({0, 0.5f}, {140, 0}, {180, 180}), "");
     Motion::PopIn(figura.Object(), 0.1f, 0.3f, 0.3f);
-    auto& selo = Widgets::Emoji(object, "Selo", LayoutRect::At({1, 1}, {-20, -20}, {110, 110}), Game15Quadro::kCerto);
+    auto& selo = Widgets::Emoji(object, "Selo", LayoutRect::At({1, 1}, {-80, -80}, {110, 110}), Game15Quadro::kCerto);
     Motion::PopIn(selo.Object(), 0, 0.28f, 0);
     selo.Object().SetActive(false);
     Motion::PopIn(object, 0, 0.3f, 0.9f);
