@@ -25,10 +25,10 @@ constexpr float kCardGap = 22;
 constexpr float kSlot = 200;
 constexpr float kSlotGap = 8;
 constexpr float kPeca = 126;
-constexpr float kPecaGap = 12;
+constexpr float kPecaGap = 8;
 /// The picture on the left, the pieces' tray on the right; everything within 2208 x 1104.
 constexpr glm::vec2 kQuadro{-560, -10};
-constexpr glm::vec2 kBandeja{545, -10};
+constexpr glm::vec2 kBandeja{530, -10};
 constexpr engine::Color kGrass{0.55f, 0.85f, 0.45f, 1};
 constexpr engine::Color kGhost{1, 1, 1, 0.28f};
 
@@ -151,7 +151,7 @@ void Counters(SceneObject& jogoLayer, Game3_Principal& jogo) {
 void Jigsaw(SceneObject& jogoLayer, Game3_Principal& jogo) {
     SceneObject& box = Layer(jogoLayer, "BoxQuebraCabeca");
     // The rows come first, so that a bare "PecaN" names the piece rather than its slot.
-    SceneObject& bandeja = Widgets::Panel(box, "Bandeja", Centre(kBandeja, {1140, 620}), {1, 1, 1, 0.45f}, 60).Object();
+    SceneObject& bandeja = Widgets::Panel(box, "Bandeja", Centre(kBandeja, {1100, 620}), {1, 1, 1, 0.45f}, 60).Object();
     bandeja.GetComponent<engine::Picture>()->shadow = 0;
     const float row = 8 * kPeca + 7 * kPecaGap;
     for (const auto& [name, y] : {std::pair{"BoxCimaQC", 145.0f}, std::pair{"BoxBaixoQC", -145.0f}}) {
