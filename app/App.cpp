@@ -152,13 +152,13 @@ int Shot(engine::Engine& engine, engine::sdl::SdlVideo& video, const Options& op
 }
 
 int Script(engine::Engine& engine, engine::sdl::SdlVideo& video, const Options& options) {
+    const bool served = options.script == "-";
     std::string problem;
-    const auto text = ScriptRunner::ReadFile(options.script, problem);
+    const auto text = served ? std::optional<std::string>("") : ScriptRunner::ReadFile(options.script, problem);
     if (!text) {
         std::fprintf(stderr, "quellmoor: %s\n", problem.c_str());
         return 2;
     }
-    std::istringstream file(*text);
     engine::DrawList list;
     engine.screenSize = video.Size();
     const bool watching = !video.Offscreen();
@@ -173,6 +173,8 @@ int Script(engine::Engine& engine, engine::sdl::SdlVideo& video, const Options& 
             Draw(engine, video, list);
             std::this_thread::sleep_for(kFramePeriod);
         });
+    if (served) return runner.Serve(std::cin, std::cout) ? 0 : 1;
+    std::istringstream file(*text);
     const bool held = runner.Run(file, std::cout);
     std::cout << (held ? "script passed: every expectation held\n" : "script failed\n");
     return held ? 0 : 1;
@@ -201,7 +203,7 @@ int RunApp(const Options& options, const char* argv0) {
     engine::EngineServices services;
     services.resources = engine::Resources(resources);
     engine::Engine engine(std::move(services));
-    engine.random.Seed(static_cast<std::uint32_t>(Clock::now().time_since_epoch().count()));
+    engine.random.Seed(options.seed ? *options.seed : static_cast<std::uint32_t>(Clock::now().time_since_epoch().count()));
     if (!playerFolder.empty())
         engine.OpenStoreWhenNeeded([&engine, file = playerFolder + "/save.db"] { return engine::SqliteStore::Open(file, engine.log); });
     else

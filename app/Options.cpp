@@ -3,6 +3,14 @@
 #include <cstdlib>
 
 namespace {
+bool ParseSeed(const std::string& text, std::uint32_t& seed) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 10) return false;
+    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    if (value > 0xFFFFFFFFull) return false;
+    seed = static_cast<std::uint32_t>(value);
+    return true;
+}
+
 bool ParseSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
     if (x == std::string::npos) return false;
@@ -48,6 +56,14 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
                 error = "--after needs a number of seconds, such as 2.5";
                 return std::nullopt;
             }
+        } else if (arg == "--seed") {
+            if (!value(text)) return std::nullopt;
+            std::uint32_t seed = 0;
+            if (!ParseSeed(text, seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295";
+                return std::nullopt;
+            }
+            options.seed = seed;
         } else if (arg == "--size") {
             if (!value(text)) return std::nullopt;
             if (!ParseSize(text, options.width, options.height)) {
@@ -84,6 +100,8 @@ std::string UsageText() {
            "  --after SECONDS        with --shot: let the scene run this long first\n"
            "  --script FILE          play the actions in FILE and check its expectations\n"
            "                         (no window unless --windowed; see docs/scripting.md)\n"
+           "  --script -             play lines from standard input, answering each at once\n"
+           "  --seed N               shuffle the same way on every run (N from 0 to 4294967295)\n"
            "  --version              print the version and quit\n"
            "  --help                 print this help and quit\n";
 }

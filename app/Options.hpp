@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,10 @@ struct Options {
     std::string scene;
     std::string shot;
     double after = 0;
+    /// The script file, or "-" for lines from standard input, each answered at once.
     std::string script;
+    /// Seeds the game's random source, so that every run shuffles the same (default: the clock).
+    std::optional<std::uint32_t> seed;
     int width = 0;
     int height = 0;
 };

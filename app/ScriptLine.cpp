@@ -39,6 +39,23 @@ bool TakeNumber(std::string& text, double& number) {
     return !word.empty() && *end == '\0' && std::isfinite(number);
 }
 
+constexpr const char* kNeedsPoint = " needs X and Y in pixels from the top-left of the screen";
+
+/// Two numbers within kFarthestPixel into `read.x` and `read.y`.
+bool TakePoint(std::string& text, ScriptLine& read) {
+    double x = 0, y = 0;
+    if (!TakeNumber(text, x) || !TakeNumber(text, y) || std::fabs(x) > kFarthestPixel || std::fabs(y) > kFarthestPixel)
+        return false;
+    read.x = static_cast<float>(x);
+    read.y = static_cast<float>(y);
+    return true;
+}
+
+bool StartsWithNumber(std::string text) {
+    double ignored = 0;
+    return TakeNumber(text, ignored);
+}
+
 bool TakeBool(std::string& text, bool& value) {
     const std::string word = TakeWord(text);
     value = word == "true";
@@ -70,6 +87,34 @@ bool ReadExpectation(std::string rest, ScriptLine& read, std::string& error) {
     return Fail(error, "unknown expectation \"" + what + "\"");
 }
 
+/// `drag OBJECT OBJECT`, or `drag OBJECT X Y` when a number follows the first object.
+bool ReadDrag(std::string rest, ScriptLine& read, std::string& error) {
+    using Action = ScriptLine::Action;
+    read.first = TakeWord(rest);
+    if (!StartsWithNumber(rest)) {
+        read.action = Action::Drag;
+        read.second = TakeWord(rest);
+        return true;
+    }
+    read.action = Action::DragToPoint;
+    return TakePoint(rest, read) || Fail(error, std::string("drag to a point") + kNeedsPoint);
+}
+
+bool ReadPrint(std::string rest, ScriptLine& read, std::string& error) {
+    using Action = ScriptLine::Action;
+    const std::string what = TakeWord(rest);
+    read.first = TakeWord(rest);
+    if (what == "text" || what == "active" || what == "key") {
+        read.action = what == "text" ? Action::PrintText : what == "active" ? Action::PrintActive : Action::PrintKey;
+        return true;
+    }
+    if (what == "scene" || what == "objects") {
+        read.action = what == "scene" ? Action::PrintScene : Action::PrintObjects;
+        return true;
+    }
+    return Fail(error, "unknown print \"" + what + "\"");
+}
+
 }  // namespace
 
 bool ScriptLine::Read(const std::string& line, ScriptLine& read, std::string& error) {
@@ -77,26 +122,23 @@ bool ScriptLine::Read(const std::string& line, ScriptLine& read, std::string& er
     std::string rest = line;
     const std::string action = TakeWord(rest);
     if (action.empty() || action[0] == '#') return true;
-    if (action == "click" || action == "drag" || action == "shot") {
-        read.action = action == "click" ? Action::Click : action == "drag" ? Action::Drag : Action::Shot;
+    if (action == "click" || action == "shot") {
+        read.action = action == "click" ? Action::Click : Action::Shot;
         read.first = TakeWord(rest);
-        if (read.action == Action::Drag) read.second = TakeWord(rest);
         return true;
     }
+    if (action == "drag") return ReadDrag(rest, read, error);
     if (action == "type") {
         read.action = Action::Type;
         read.first = rest;
         return true;
     }
-    if (action == "release") {
-        read.action = Action::Release;
-        double x = 0, y = 0;
-        if (!TakeNumber(rest, x) || !TakeNumber(rest, y) || std::fabs(x) > kFarthestPixel ||
-            std::fabs(y) > kFarthestPixel)
-            return Fail(error, "release needs X and Y in pixels from the top-left of the screen");
-        read.x = static_cast<float>(x);
-        read.y = static_cast<float>(y);
-        return true;
+    if (action == "release" || action == "down" || action == "move" || action == "up") {
+        read.action = action == "release" ? Action::Release
+                      : action == "down"  ? Action::Down
+                      : action == "move"  ? Action::Move
+                                          : Action::Up;
+        return TakePoint(rest, read) || Fail(error, action + kNeedsPoint);
     }
     if (action == "wait") {
         read.action = Action::Wait;
@@ -106,5 +148,6 @@ bool ScriptLine::Read(const std::string& line, ScriptLine& read, std::string& er
         return true;
     }
     if (action == "expect") return ReadExpectation(rest, read, error);
+    if (action == "print") return ReadPrint(rest, read, error);
     return Fail(error, "unknown action \"" + action + "\"");
 }

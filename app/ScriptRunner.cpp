@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/PressableObjects.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -26,6 +27,17 @@ std::string Describe(const engine::StoredValue& value) {
         return text.str();
     }
     return "\"" + std::get<std::string>(value) + "\" (string)";
+}
+
+/// A stored value as `print key` answers it: a JSON number or string.
+std::string AsJson(const engine::StoredValue& value) {
+    if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
+    if (const float* real = std::get_if<float>(&value)) {
+        std::ostringstream text;
+        text << *real;
+        return text.str();
+    }
+    return nlohmann::json(std::get<std::string>(value)).dump();
 }
 
 bool Matches(const engine::StoredValue& value, const std::string& expected) {
@@ -65,59 +77,170 @@ std::optional<std::string> ScriptRunner::ReadFile(const std::string& path, std::
     return text.str();
 }
 
-bool ScriptRunner::Run(std::istream& script, std::ostream& report) {
+bool ScriptRunner::PlayLines(std::istream& script,
+                             const std::function<void(int, const std::string&, const Answer&)>& done) {
     bool allHeld = true;
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         if (number == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, std::string(kByteOrderMark).size());
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string failure;
-        if (!RunLine(line, failure)) {
-            allHeld = false;
-            report << "line " << number << ": " << line << "\n  " << failure << "\n";
-        }
+        const Answer answer = RunLine(line);
+        allHeld = allHeld && answer.held;
+        done(number, line, answer);
     }
     return allHeld;
 }
 
-bool ScriptRunner::RunLine(const std::string& text, std::string& failure) {
+bool ScriptRunner::Run(std::istream& script, std::ostream& report) {
+    return PlayLines(script, [&](int number, const std::string& line, const Answer& answer) {
+        if (answer.printed) report << answer.text << "\n";
+        if (!answer.held) report << "line " << number << ": " << line << "\n  " << answer.text << "\n";
+    });
+}
+
+bool ScriptRunner::Serve(std::istream& script, std::ostream& answers) {
+    return PlayLines(script, [&](int, const std::string&, const Answer& answer) {
+        if (answer.blank) return;
+        if (!answer.held) answers << "fail " << OneLine(answer.text);
+        else if (answer.printed) answers << "ok " << answer.text;
+        else answers << "ok";
+        answers << std::endl;  // the driver waits for each answer
+    });
+}
+
+std::string ScriptRunner::OneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
+        if (c == '\n') line += "\\n";
+        else if (c == '\\') line += "\\\\";
+        else line += c;
+    }
+    return line;
+}
+
+ScriptRunner::Answer ScriptRunner::RunLine(const std::string& text) {
     using Action = ScriptLine::Action;
+    Answer answer;
     ScriptLine line;
-    if (!ScriptLine::Read(text, line, failure)) return false;
-    engine::PointerSimulator finger(engine_);
+    if (!ScriptLine::Read(text, line, answer.text)) {
+        answer.held = false;
+        return answer;
+    }
     switch (line.action) {
         case Action::Nothing:
-            return true;
+            answer.blank = true;
+            break;
+        case Action::PrintText:
+        case Action::PrintActive:
+        case Action::PrintScene:
+        case Action::PrintKey:
+        case Action::PrintObjects:
+            answer.held = Print(line, answer.text);
+            answer.printed = answer.held;
+            break;
+        case Action::ExpectScene:
+        case Action::ExpectText:
+        case Action::ExpectActive:
+        case Action::ExpectInteractable:
+        case Action::ExpectKey:
+        case Action::ExpectMissing:
+            answer.held = Expect(line, answer.text);
+            break;
+        default:
+            answer.held = Act(line, answer.text);
+    }
+    return answer;
+}
+
+bool ScriptRunner::Act(const ScriptLine& line, std::string& failure) {
+    using Action = ScriptLine::Action;
+    engine::PointerSimulator finger(engine_);
+    // Lines give points from the top-left, y down; the screen's pixels run y up.
+    const glm::vec2 point{line.x, static_cast<float>(engine_.screenSize.y) - line.y};
+    glm::vec2 from;
+    switch (line.action) {
         case Action::Click:
-        case Action::Drag: {
-            const bool posted = line.action == Action::Click ? finger.Click(line.first, failure)
-                                                             : finger.Drag(line.first, line.second, failure);
-            if (!posted) return false;
-            Steps(1);
+            if (!finger.Click(line.first, failure)) return false;
+            break;
+        // A drag takes the dozen steps a finger takes, so the physics sees where a piece is dropped.
+        case Action::Drag: return finger.Drag(line.first, line.second, [this](int frames) { Steps(frames); }, failure);
+        case Action::DragToPoint:
+            if (!finger.CenterOf(line.first, from, failure)) return false;
+            finger.DragTo(from, point, [this](int frames) { Steps(frames); });
             return true;
-        }
-        case Action::Type:
-            finger.Type(line.first);
-            Steps(1);
-            return true;
-        case Action::Release:
-            finger.Release({line.x, static_cast<float>(engine_.screenSize.y) - line.y});
-            Steps(1);
-            return true;
+        case Action::Type: finger.Type(line.first); break;
+        case Action::Release: finger.Release(point); break;
+        case Action::Down: engine_.PostPointer({engine::PointerEvent::Kind::Down, point}); break;
+        case Action::Move: engine_.PostPointer({engine::PointerEvent::Kind::Move, point}); break;
+        case Action::Up: engine_.PostPointer({engine::PointerEvent::Kind::Up, point}); break;
         case Action::Wait:
             Steps(static_cast<int>(std::lround(line.seconds / kFrame)));
             return true;
         case Action::Shot:
             return shot_ ? shot_(line.first, failure) : (failure = "pictures cannot be taken here", false);
         default:
-            return Expect(line, failure);
+            failure = "not an action";
+            return false;
+    }
+    Steps(1);
+    return true;
+}
+
+std::string ScriptRunner::TopSceneName() const {
+    return engine_.TopScene() ? engine_.TopScene()->Name() : "(no scene)";
+}
+
+engine::SceneObject* ScriptRunner::Find(const std::string& path, std::string& failure) const {
+    engine::SceneObject* object = engine_.FindPath(path);
+    if (!object) failure = "there is no object \"" + path + "\"";
+    return object;
+}
+
+bool ScriptRunner::TextOf(const std::string& path, std::string& text, std::string& failure) const {
+    const engine::SceneObject* object = Find(path, failure);
+    if (!object) return false;
+    const auto* label = object->GetComponentInChildren<engine::TextLabel>();
+    if (!label) {
+        failure = "\"" + path + "\" has no text label";
+        return false;
+    }
+    text = label->text;
+    return true;
+}
+
+bool ScriptRunner::Print(const ScriptLine& line, std::string& answer) {
+    using Action = ScriptLine::Action;
+    switch (line.action) {
+        case Action::PrintScene:
+            answer = OneLine(TopSceneName());
+            return true;
+        case Action::PrintObjects:
+            answer = PressableObjects(engine_).dump();
+            return true;
+        case Action::PrintKey: {
+            const auto value = engine_.Store().Value(line.first);
+            answer = value ? AsJson(*value) : "missing";
+            return true;
+        }
+        case Action::PrintText: {
+            std::string text;
+            if (!TextOf(line.first, text, answer)) return false;
+            answer = OneLine(text);
+            return true;
+        }
+        default: {
+            const engine::SceneObject* object = Find(line.first, answer);
+            if (!object) return false;
+            answer = object->ActiveInHierarchy() ? "true" : "false";
+            return true;
+        }
     }
 }
 
 bool ScriptRunner::Expect(const ScriptLine& line, std::string& failure) {
     using Action = ScriptLine::Action;
     if (line.action == Action::ExpectScene) {
-        const std::string seen = engine_.TopScene() ? engine_.TopScene()->Name() : "(no scene)";
+        const std::string seen = TopSceneName();
         if (seen == line.first) return true;
         failure = "the topmost scene is \"" + seen + "\"";
         return false;
@@ -134,21 +257,15 @@ bool ScriptRunner::Expect(const ScriptLine& line, std::string& failure) {
         return false;
     }
     const std::string& path = line.first;
-    engine::SceneObject* object = engine_.FindPath(path);
-    if (!object) {
-        failure = "there is no object \"" + path + "\"";
-        return false;
-    }
     if (line.action == Action::ExpectText) {
-        const auto* label = object->GetComponentInChildren<engine::TextLabel>();
-        if (!label) {
-            failure = "\"" + path + "\" has no text label";
-            return false;
-        }
-        if (label->text == line.second) return true;
-        failure = "the text is \"" + label->text + "\"";
+        std::string text;
+        if (!TextOf(path, text, failure)) return false;
+        if (text == line.second) return true;
+        failure = "the text is \"" + text + "\"";
         return false;
     }
+    const engine::SceneObject* object = Find(path, failure);
+    if (!object) return false;
     if (line.action == Action::ExpectActive) {
         const bool seen = object->ActiveInHierarchy();
         if (seen == line.expected) return true;

@@ -1,4 +1,4 @@
-// Reads the bytes as a script, line by line, trapping when a line is read into a wait or a release
+// Reads the bytes as a script, line by line, trapping when a line is read into a wait or a point
 // that the game could not play (a number that is not finite or out of range).
 #include <cmath>
 #include <cstddef>

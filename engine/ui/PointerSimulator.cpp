@@ -27,19 +27,24 @@ bool PointerSimulator::Click(const std::string& path, std::string& error) {
     return true;
 }
 
-bool PointerSimulator::Drag(const std::string& from, const std::string& to, std::string& error) {
+bool PointerSimulator::Drag(const std::string& from, const std::string& to, const Frames& pass, std::string& error) {
     glm::vec2 start, end;
     if (!CenterOf(from, start, error) || !CenterOf(to, end, error)) return false;
-    DragTo(start, end);
+    DragTo(start, end, pass);
     return true;
 }
 
-void PointerSimulator::DragTo(glm::vec2 from, glm::vec2 to) {
-    constexpr int kMoves = 10;
+void PointerSimulator::DragTo(glm::vec2 from, glm::vec2 to, const Frames& pass) {
+    constexpr int kMoves = 6, kHeld = 3, kAfter = 3;
     engine_.PostPointer({PointerEvent::Kind::Down, from});
-    for (int i = 1; i <= kMoves; ++i)
+    pass(1);
+    for (int i = 1; i <= kMoves; ++i) {
         engine_.PostPointer({PointerEvent::Kind::Move, from + (to - from) * (static_cast<float>(i) / kMoves)});
+        pass(1);
+    }
+    pass(kHeld);
     engine_.PostPointer({PointerEvent::Kind::Up, to});
+    pass(1 + kAfter);
 }
 
 void PointerSimulator::Release(glm::vec2 at) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -16,10 +17,14 @@ public:
     explicit PointerSimulator(Engine& engine) : engine_(engine) {}
     /// Press and release at the object's centre. False (with `error`) when no such object is shown.
     bool Click(const std::string& path, std::string& error);
-    /// Press at the first object's centre, move in steps to the second's, release there.
-    bool Drag(const std::string& from, const std::string& to, std::string& error);
-    /// Press, move and release at a point of the screen (pixels, y up).
-    void DragTo(glm::vec2 from, glm::vec2 to);
+    /// Lets `frames` steps of the game pass.
+    using Frames = std::function<void(int frames)>;
+    /// Drags as a finger does, over a dozen steps that `pass` lets go by: a press at the first object's
+    /// centre, a move over a few frames to the second's, a moment held there (so the physics sees the
+    /// piece where it is dropped), the release, and the frames in which a piece jumps back.
+    bool Drag(const std::string& from, const std::string& to, const Frames& pass, std::string& error);
+    /// The same between two points of the screen (pixels, y up).
+    void DragTo(glm::vec2 from, glm::vec2 to, const Frames& pass);
     void Release(glm::vec2 at);
     /// Types text into the focused field, as key presses would.
     void Type(const std::string& text);

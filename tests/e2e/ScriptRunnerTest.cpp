@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/ScriptRunner.hpp"
+#include "engine/ui/UiSpace.hpp"
+#include "state/Estaticos3D.hpp"
 #include "tests/engine/resource/TempFolder.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -21,6 +26,37 @@ protected:
     bool Run(const std::string& script) {
         std::istringstream in(script);
         return runner.Run(in, report);
+    }
+    /// The answers to `script`, as a driver reads them.
+    std::string Serve(const std::string& script, bool* held = nullptr) {
+        std::istringstream in(script);
+        std::ostringstream answers;
+        const bool all = runner.Serve(in, answers);
+        if (held) *held = all;
+        return answers.str();
+    }
+    /// What `print objects` lists, by name.
+    std::map<std::string, nlohmann::json> Shown() {
+        std::map<std::string, nlohmann::json> shown;
+        const std::string answer = Serve("print objects\n");
+        EXPECT_EQ(answer.rfind("ok {", 0), 0u) << answer;
+        if (answer.size() <= 3) return shown;
+        const auto listed = nlohmann::json::parse(answer.substr(3));
+        for (const auto& object : listed["objects"]) shown[object["name"].get<std::string>()] = object;
+        return shown;
+    }
+    /// The object's centre as a script gives points: pixels from the top-left, y down.
+    std::string PointOf(const std::string& path, float upBy = 0) {
+        const glm::vec2 centre = engine::WorldCenter(h.Get(path));
+        const float down = static_cast<float>(h.Engine().screenSize.y) - centre.y - upBy;
+        return std::to_string(centre.x) + " " + std::to_string(down);
+    }
+    void OpenProfileList(int profiles) {
+        std::string saves;
+        for (int i = 1; i <= profiles; ++i) saves += "|Aluno" + std::to_string(i) + "#N";
+        h.Store().SetString("Saves", saves);
+        h.Load("Main");
+        h.Steps(1);
     }
 };
 
@@ -92,6 +128,99 @@ TEST_F(ScriptRunnerTest, AWaitThatIsNoSaneNumberOfSecondsIsAnErrorOfItsLine) {
                                 "line 7: wait 3600.5" + wait +
                                 "line 8: release 10 1e300\n  release needs X and Y in pixels from the top-left of "
                                 "the screen\n");
+}
+
+TEST_F(ScriptRunnerTest, PrintLinesWriteWhatTheGameShowsAmongTheFailures) {
+    h.Load("Main");
+    h.Store().SetInt("Ana_Grana", 20);
+    h.Store().SetFloat("Ana_Volume", 0.5f);
+    const bool held = Run(R"(print scene
+click Nome
+type Maria
+print text Nome
+print active Play
+print active Check1
+print text Nowhere
+print key Saves
+print key Ana_Grana
+print key Ana_Volume
+click With3D
+click Play
+print scene
+print key Saves
+)");
+    EXPECT_FALSE(held);
+    EXPECT_EQ(report.str(), "Main\nMaria\ntrue\nline 6: print active Check1\n  there is no object \"Check1\"\n"
+                            "line 7: print text Nowhere\n  there is no object \"Nowhere\"\n"
+                            "missing\n20\n0.5\nGames\n\"|Maria#N\"\n");
+}
+
+TEST_F(ScriptRunnerTest, ServedLinesAreEachAnsweredAndCommentsAreNot) {
+    h.Load("Main");
+    bool held = true;
+    EXPECT_EQ(Serve("# a driver's session\n\nexpect scene Main\nprint scene\nexpect scene Games\njump\n"
+                    "wait 2s\r\nprint text Titulo\n",
+                    &held),
+              "ok\nok Main\nfail the topmost scene is \"Main\"\nfail unknown action \"jump\"\n"
+              "fail wait needs a number of seconds from 0 to 3600\nok " +
+                  h.Text("Titulo") + "\n");
+    EXPECT_FALSE(held);
+    Serve("click Nome\nexpect active Nome true\n", &held);
+    EXPECT_TRUE(held);
+}
+
+TEST_F(ScriptRunnerTest, AnAnswerStaysOnOneLine) {
+    EXPECT_EQ(ScriptRunner::OneLine("two\nlines, one \\ back"), "two\\nlines, one \\\\ back");
+}
+
+TEST_F(ScriptRunnerTest, PrintObjectsListsWhatCanBePressedOrDraggedWhereItIsOnTheScreen) {
+    OpenProfileList(12);
+    auto shown = Shown();
+    for (const char* name : {"Nome", "Play", "Delete", "With3D", "Quit", "Lang0", "Janela", "SS_1"})
+        EXPECT_EQ(shown.count(name), 1u) << name << " is pressed, typed into or dragged";
+    for (const char* name : {"Titulo", "PraceNome", "Pai", "txtPergunta"})
+        EXPECT_EQ(shown.count(name), 0u) << name << " cannot be pressed, or is not shown";
+    EXPECT_EQ(shown["Play"]["path"], "Canvas/Cartao/Play");
+    EXPECT_EQ(shown["Play"]["text"], "Play");
+    EXPECT_EQ(shown["SS_1"]["text"], "Aluno1");
+    EXPECT_EQ(shown["Play"]["interactable"], false) << "no name is typed yet";
+
+    // The rectangle's centre, released on, is the object's own: the name field takes the typing.
+    const auto& field = shown["Nome"];
+    const double x = field["x"].get<double>() + field["width"].get<double>() / 2;
+    const double y = field["y"].get<double>() + field["height"].get<double>() / 2;
+    EXPECT_TRUE(Run("release " + std::to_string(x) + " " + std::to_string(y) + "\ntype Maria\nexpect text Nome Maria\n"))
+        << report.str();
+    EXPECT_EQ(Shown()["Play"]["interactable"], true);
+}
+
+TEST_F(ScriptRunnerTest, PrintObjectsShowsTheCardsOfGame1WithTheirWordsOnceTheGameStarts) {
+    Estaticos3D::Logado = "Lucas";
+    Estaticos3D::COM3D = "N";
+    h.Load("Game1");
+    EXPECT_EQ(Shown().count("Card0"), 0u);
+    EXPECT_TRUE(Run("click Start\n")) << report.str();
+    auto shown = Shown();
+    EXPECT_EQ(shown.count("Card13"), 1u);
+    EXPECT_EQ(shown["Card0"]["text"], h.Text("Card0"));
+    EXPECT_FALSE(shown["Card0"]["text"].get<std::string>().empty());
+}
+
+TEST_F(ScriptRunnerTest, ThePointerGoesDownMovesAndUpAtPointsFromTheTopLeft) {
+    OpenProfileList(12);
+    const auto scrolled = [&] { return h.Get("Pai").rect->anchoredPosition.y; };
+    // Up the screen by 300 pixels: the entries follow the finger up.
+    ASSERT_TRUE(Run("down " + PointOf("Janela") + "\nmove " + PointOf("Janela", 150) + "\nmove " +
+                    PointOf("Janela", 300) + "\nup " + PointOf("Janela", 300) + "\n"))
+        << report.str();
+    const float byLines = scrolled();
+    EXPECT_GT(byLines, 0);
+    // A drag to a point does the same, back and forth.
+    ASSERT_TRUE(Run("drag Janela " + PointOf("Janela", -300) + "\n")) << report.str();
+    EXPECT_EQ(scrolled(), 0);
+    ASSERT_TRUE(Run("drag Janela " + PointOf("Janela", 300) + "\n")) << report.str();
+    EXPECT_FLOAT_EQ(scrolled(), byLines);
+    EXPECT_EQ(h.TopScene(), "Main") << "a drag over the entries opens none";
 }
 
 TEST(ScriptFileTest, AFolderOrAMissingFileIsNoScript) {

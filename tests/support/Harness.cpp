@@ -45,27 +45,12 @@ void Harness::Click(const std::string& path) {
 }
 
 void Harness::Drag(const std::string& from, const std::string& to) {
-    glm::vec2 start, end;
     std::string error;
-    const engine::PointerSimulator finger(*engine_);
-    ASSERT_TRUE(finger.CenterOf(from, start, error)) << error;
-    ASSERT_TRUE(finger.CenterOf(to, end, error)) << error;
-    DragTo(start, end);
+    ASSERT_TRUE(engine::PointerSimulator(*engine_).Drag(from, to, [this](int frames) { Steps(frames); }, error)) << error;
 }
 
 void Harness::DragTo(glm::vec2 from, glm::vec2 to) {
-    // As a finger: a press, a move over a few frames, a moment held, the release, and the frames in which
-    // the piece jumps back and the physics sees it leave where it was dropped.
-    constexpr int kMoves = 6, kHeld = 3, kAfter = 3;
-    engine_->PostPointer({engine::PointerEvent::Kind::Down, from});
-    Steps(1);
-    for (int i = 1; i <= kMoves; ++i) {
-        engine_->PostPointer({engine::PointerEvent::Kind::Move, from + (to - from) * (static_cast<float>(i) / kMoves)});
-        Steps(1);
-    }
-    Steps(kHeld);
-    engine_->PostPointer({engine::PointerEvent::Kind::Up, to});
-    Steps(1 + kAfter);
+    engine::PointerSimulator(*engine_).DragTo(from, to, [this](int frames) { Steps(frames); });
 }
 
 void Harness::Type(const std::string& text) {

@@ -33,8 +33,8 @@ public:
     /// Clicks the object (by name or path) and lets one step pass. Fails the test when it is not shown.
     void Click(const std::string& path);
     void Type(const std::string& text);
-    /// Drags the first object onto the second as a finger would, over a dozen steps, holding it there a
-    /// moment before letting go, and lets the piece's jump back be seen by the physics.
+    /// Drags the first object onto the second as a finger would (PointerSimulator::Drag), over a dozen
+    /// steps.
     void Drag(const std::string& from, const std::string& to);
     /// The same between two points of the screen (pixels, y up).
     void DragTo(glm::vec2 from, glm::vec2 to);

@@ -51,6 +51,11 @@ protected:
         ASSERT_TRUE(finger.Click(path, error)) << error;
         engine.Step(1.0f / 60);
     }
+    PointerSimulator::Frames Frames() {
+        return [this](int frames) {
+            for (int i = 0; i < frames; ++i) engine.Step(1.0f / 60);
+        };
+    }
 };
 
 TEST_F(PointerDispatcherTest, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
@@ -60,8 +65,7 @@ TEST_F(PointerDispatcherTest, ClickNeedsPressAndReleaseOnTheSameInteractableButt
     Click("Button");
     EXPECT_EQ(clicks, 1);
     engine.Find("Button")->GetComponent<Button>()->interactable = true;
-    finger.DragTo({1104, 621}, {200, 1000});  // pressed on it, released elsewhere
-    engine.Step(1.0f / 60);
+    finger.DragTo({1104, 621}, {200, 1000}, Frames());  // pressed on it, released elsewhere
     EXPECT_EQ(clicks, 1);
 }
 
@@ -86,8 +90,7 @@ TEST_F(PointerDispatcherTest, AClickFocusesTheFieldAndKeysGoThere) {
 }
 
 TEST_F(PointerDispatcherTest, MovingPastTheThresholdDragsInsteadOfClicking) {
-    finger.DragTo({150, 150}, {600, 500});
-    engine.Step(1.0f / 60);
+    finger.DragTo({150, 150}, {600, 500}, Frames());
     const auto* probe = engine.Find("Piece")->GetComponent<DragProbe>();
     EXPECT_EQ(probe->starts, 1);
     EXPECT_GT(probe->moves, 1);

@@ -1,0 +1,56 @@
+#include "app/PressableObjects.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/TextInput.hpp"
+#include "engine/ui/UiSpace.hpp"
+
+namespace {
+
+bool HandlesDrags(const engine::SceneObject& object) {
+    return std::any_of(object.Components().begin(), object.Components().end(),
+                       [](const auto& component) { return component->HandlesDrag(); });
+}
+
+nlohmann::ordered_json Describe(const engine::SceneObject& object, const engine::Button* button, float screenHeight) {
+    const auto corners = engine::WorldCorners(object);
+    glm::vec2 low = corners[0], high = corners[0];
+    for (const glm::vec2 corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    const auto* label = object.GetComponentInChildren<engine::TextLabel>();
+    const auto pixel = [](float at) { return static_cast<int>(std::lround(at)); };
+    return {{"name", object.name},
+            {"path", object.Path()},
+            {"text", label ? label->text : std::string()},
+            {"x", pixel(low.x)},
+            {"y", pixel(screenHeight - high.y)},
+            {"width", pixel(high.x) - pixel(low.x)},
+            {"height", pixel(high.y) - pixel(low.y)},
+            {"interactable", !button || button->interactable}};
+}
+
+void Collect(const engine::SceneObject& object, float screenHeight, nlohmann::ordered_json& out) {
+    if (!object.ActiveSelf()) return;
+    const auto* button = object.GetComponent<engine::Button>();
+    if (object.rect && (button || object.GetComponent<engine::TextInput>() || HandlesDrags(object)))
+        out.push_back(Describe(object, button, screenHeight));
+    for (const auto& child : object.Children()) Collect(*child, screenHeight, out);
+}
+
+}  // namespace
+
+nlohmann::ordered_json PressableObjects(const engine::Engine& engine) {
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+    const auto height = static_cast<float>(engine.screenSize.y);
+    for (const engine::SceneObject* canvas : engine::CanvasesInDrawOrder(engine)) Collect(*canvas, height, objects);
+    return {{"scene", engine.TopScene() ? engine.TopScene()->Name() : std::string()},
+            {"width", engine.screenSize.x},
+            {"height", engine.screenSize.y},
+            {"objects", std::move(objects)}};
+}
