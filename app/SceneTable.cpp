@@ -3,7 +3,9 @@
 #include "engine/core/Engine.hpp"
 #include "frame/FrameScenes.hpp"
 #include "games/game01/Game1Scene.hpp"
+#include "games/game03/Game3Scene.hpp"
 #include "games/game08/Game8Scene.hpp"
+#include "games/game15/Game15Scene.hpp"
 #include "screens/FimScene.hpp"
 #include "screens/GamesScene.hpp"
 #include "screens/IntroScene.hpp"
@@ -22,5 +24,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Pontuacao", &BuildPontuacaoScene);
     engine.scenes.Register("Fim", &BuildFimScene);
     engine.scenes.Register("Game1", &BuildGame1Scene);
+    engine.scenes.Register("Game3", &BuildGame3Scene);
     engine.scenes.Register("Game8", &BuildGame8Scene);
+    engine.scenes.Register("Game15", &BuildGame15Scene);
 }

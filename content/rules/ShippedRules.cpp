@@ -2,14 +2,18 @@
 
 #include "content/rules/SharedRules.hpp"
 #include "games/game01/Game1Rule.hpp"
+#include "games/game03/Game3Rule.hpp"
 #include "games/game08/Game8Rule.hpp"
+#include "games/game15/Game15Rule.hpp"
 
 const engine::ContentRules& ShippedContentRules() {
     static const engine::ContentRules rules = [] {
         engine::ContentRules table = SharedContentRules();
         // A game adds its rule here (a function in games/gameNN/GameNRule.cpp).
         table.push_back(Game1Rule());
+        table.push_back(Game3Rule());
         table.push_back(Game8Rule());
+        table.push_back(Game15Rule());
         return table;
     }();
     return rules;

@@ -140,8 +140,7 @@ TEST(TituloTest, ANameThatOnlyContainsTheReservedOneGoesToTheGame) {
     Estaticos3D::GameAtual = 3;
     h.Load("Titulo");
     h.Click("Play");
-    EXPECT_EQ(h.TopScene(), "Titulo");
-    EXPECT_TRUE(h.Engine().log.Contains("no scene named \"Game3\""));
+    EXPECT_EQ(h.TopScene(), "Game3");
 }
 
 }  // namespace
