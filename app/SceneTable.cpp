@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "frame/FrameScenes.hpp"
 #include "games/game01/Game1Scene.hpp"
+#include "games/game11/Game11Scene.hpp"
 #include "screens/FimScene.hpp"
 #include "screens/GamesScene.hpp"
 #include "screens/IntroScene.hpp"
@@ -21,4 +22,5 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Pontuacao", &BuildPontuacaoScene);
     engine.scenes.Register("Fim", &BuildFimScene);
     engine.scenes.Register("Game1", &BuildGame1Scene);
+    engine.scenes.Register("Game11", &BuildGame11Scene);
 }

@@ -2,12 +2,14 @@
 
 #include "content/rules/SharedRules.hpp"
 #include "games/game01/Game1Rule.hpp"
+#include "games/game11/Game11Rule.hpp"
 
 const engine::ContentRules& ShippedContentRules() {
     static const engine::ContentRules rules = [] {
         engine::ContentRules table = SharedContentRules();
         // A game adds its rule here (a function in games/gameNN/GameNRule.cpp).
         table.push_back(Game1Rule());
+        table.push_back(Game11Rule());
         return table;
     }();
     return rules;
