@@ -1,14 +1,11 @@
 // The unscramble game at its busiest: a tile dragged over the live answer line, every tile's body live.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include "backend/sdl/SdlVideo.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/platform/InputEvent.hpp"
-#include "engine/ui/DrawList.hpp"
 #include "engine/ui/UiSpace.hpp"
 #include "state/Estaticos3D.hpp"
+#include "tests/bench/SoftwareFrame.hpp"
 #include "tests/support/Harness.hpp"
 
 namespace {
@@ -44,31 +41,8 @@ void BM_Game11DragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_Game11DragStep);
 
-/// One software-rendered frame at 1920 x 1080 of that moment, the draw list built anew each time.
-void BM_Game11SoftwareFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    Harness game;
-    engine::sdl::SdlVideo::Options options;
-    options.width = 1920;
-    options.height = 1080;
-    options.offscreen = true;
-    std::string error;
-    auto video = engine::sdl::SdlVideo::Create(options, game.Engine().GetResources().Path("fonts"), game.Engine().log, error);
-    if (!video) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    game.Engine().screenSize = video->Size();
-    Dragging(game);
-    engine::DrawList list;
-    bool flip = false;
-    for (auto _ : state) {
-        engine::BuildDrawList(game.Engine(), list);
-        flip = !flip;
-        list.clear.b = flip ? 0.16f : 0.17f;  // a changed picture, so that every frame is really drawn
-        video->Draw(list);
-    }
-}
+/// One software-rendered frame at 1920 x 1080 of that moment.
+void BM_Game11SoftwareFrame(benchmark::State& state) { bench::SoftwareFrames(state, &Dragging); }
 BENCHMARK(BM_Game11SoftwareFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

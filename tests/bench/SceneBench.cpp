@@ -1,13 +1,10 @@
 // Frame steps, scene loads and software-rendered frames of the real scenes.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include "backend/sdl/SdlVideo.hpp"
-#include "engine/ui/DrawList.hpp"
 #include "state/Estaticos3D.hpp"
 #include "state/ProfileList.hpp"
 #include "state/StoredKeys.hpp"
+#include "tests/bench/SoftwareFrame.hpp"
 #include "tests/support/Harness.hpp"
 
 namespace {
@@ -56,8 +53,7 @@ BENCHMARK_CAPTURE(BM_SceneLoad, Game1, "Game1");
 BENCHMARK_CAPTURE(BM_SceneLoad, Pontuacao, "Pontuacao");
 BENCHMARK_CAPTURE(BM_SceneLoad, Fim, "Fim");
 
-/// How a benchmark brings the game to the moment it measures.
-using Setup = void (*)(Harness&);
+using bench::Setup;
 
 void OpenScene(Harness& game, const char* scene, double seconds) {
     game.Load(scene);
@@ -89,31 +85,7 @@ void BM_FrameStep(benchmark::State& state, Setup setup) {
 BENCHMARK_CAPTURE(BM_FrameStep, Game1Round, &Game1Round);
 
 /// One software-rendered frame at 1920 x 1080, the draw list built anew each time.
-void BM_SoftwareFrame(benchmark::State& state, Setup setup) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    Harness game;
-    Estaticos3D::Logado = "Player1";
-    engine::sdl::SdlVideo::Options options;
-    options.width = 1920;
-    options.height = 1080;
-    options.offscreen = true;
-    std::string error;
-    auto video = engine::sdl::SdlVideo::Create(options, game.Engine().GetResources().Path("fonts"), game.Engine().log, error);
-    if (!video) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    game.Engine().screenSize = video->Size();
-    setup(game);
-    engine::DrawList list;
-    bool flip = false;
-    for (auto _ : state) {
-        engine::BuildDrawList(game.Engine(), list);
-        flip = !flip;
-        list.clear.b = flip ? 0.16f : 0.17f;  // a changed picture, so that every frame is really drawn
-        video->Draw(list);
-    }
-}
+void BM_SoftwareFrame(benchmark::State& state, Setup setup) { bench::SoftwareFrames(state, setup); }
 BENCHMARK_CAPTURE(BM_SoftwareFrame, Games, &GamesMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SoftwareFrame, Main, &ProfileMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SoftwareFrame, IntroMoving, &OpeningMoving)->Unit(benchmark::kMillisecond);

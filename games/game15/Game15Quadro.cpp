@@ -1,0 +1,104 @@
+#include "games/game15/Game15Quadro.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/SceneObject.hpp"
+#include "frame/Look.hpp"
+#include "frame/Motion.hpp"
+#include "games/game15/Game15Rule.hpp"
+
+namespace {
+enum Mark { kNone, kRight, kWrong, kBox };
+
+constexpr Look::ButtonColors kCardColors{Look::kWhite, {0.93f, 0.96f, 1.00f, 1}, Look::kInk};
+constexpr Look::ButtonColors kRightColors{{0.72f, 0.95f, 0.70f, 1}, {0.45f, 0.84f, 0.50f, 1}, Look::kInk};
+constexpr Look::ButtonColors kWrongColors{{1.00f, 0.62f, 0.62f, 1}, {0.93f, 0.36f, 0.40f, 1}, Look::kInk};
+constexpr engine::Color kGasta{0.62f, 0.64f, 0.70f, 0.8f};
+
+constexpr float kShakeSeconds = 0.5f;
+constexpr float kShakeDegrees = 9;
+constexpr float kShakesPerSecond = 9;
+constexpr float kPi = 3.14159265f;
+
+bool Lacuna(const std::string& text) { return text.find(kGame15Lacuna) != std::string::npos; }
+}  // namespace
+
+void Game15Quadro::Marca(engine::Picture& picture, int mark) {
+    const Look::ButtonColors& colors = mark == kRight   ? kRightColors
+                                       : mark == kWrong ? kWrongColors
+                                       : mark == kBox   ? Look::kSunny
+                                                        : kCardColors;
+    picture.color = colors.top;
+    picture.colorBottom = colors.bottom;
+}
+
+void Game15Quadro::Soltou(engine::SceneObject& caixa) {
+    if (!jogo || !jogo->TxtPergunta) return;
+    auto* box = caixa.GetComponent<engine::Picture>();
+    const bool certo = !Lacuna(jogo->TxtPergunta->text);
+    if (box) Marca(*box, certo ? kRight : kWrong);
+    if (selo) {
+        selo->emoji = certo ? kCerto : kErrado;
+        selo->Object().SetActive(true);
+        Motion::Replay(selo->Object());
+    }
+    if (certo) return;
+    ++errados_;
+    tremendo_ = &caixa;
+    tremor_ = 0;
+}
+
+void Game15Quadro::NovaPergunta() {
+    const auto& lista = jogo->Lista;
+    const auto found = std::find_if(lista.begin(), lista.end(), [this](const InfoGame15& q) { return q.Pergunta == shown_; });
+    const auto k = static_cast<std::size_t>(found - lista.begin());
+    if (figura && k < figuras.size()) {
+        figura->emoji = figuras[k];
+        Motion::Replay(figura->Object());
+    }
+    if (balao) {
+        Marca(*balao, kNone);
+        Motion::Replay(balao->Object());
+    }
+    if (selo) selo->Object().SetActive(false);
+    for (const auto& caixa : jogo->BotoesResp) {
+        if (!caixa) continue;
+        if (auto* box = caixa->GetComponent<engine::Picture>()) Marca(*box, kBox);
+        Motion::Replay(*caixa);
+    }
+    errados_ = jogo->Erros;
+    if (rodada) rodada->text = std::to_string(jogo->Rodada + 1) + "/" + std::to_string(Game15_Principal::kRodadas);
+}
+
+void Game15Quadro::Step(float dt) {
+    if (!jogo || !jogo->TxtPergunta) return;
+    const std::string& text = jogo->TxtPergunta->text;
+    if (text != shown_) {
+        shown_ = text;
+        if (Lacuna(text)) {
+            NovaPergunta();
+        } else if (balao) {
+            Marca(*balao, kRight);
+            Motion::Replay(balao->Object());
+        }
+    }
+    const int left = Game15_Principal::kErros - std::max(jogo->Erros, errados_);
+    for (std::size_t k = 0; k < vidas.size(); ++k) {
+        if (!vidas[k]) continue;
+        const bool gasta = static_cast<int>(k) >= left;
+        if (vidas[k]->emoji != (gasta ? kVidaGasta : kVida)) {
+            vidas[k]->emoji = gasta ? kVidaGasta : kVida;
+            Motion::Replay(vidas[k]->Object());
+        }
+        vidas[k]->color = gasta ? kGasta : engine::Color{};
+    }
+    if (tremor_ < 0) return;
+    GetEngine().KeepStepping();
+    tremor_ += dt;
+    const float fading = std::max(0.0f, 1 - tremor_ / kShakeSeconds);
+    const float angle = kShakeDegrees * fading * std::sin(2 * kPi * kShakesPerSecond * tremor_);
+    if (tremendo_) tremendo_->transform.SetLocalEuler({0, 0, tremor_ < kShakeSeconds ? angle : 0});
+    if (tremor_ >= kShakeSeconds) tremor_ = -1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A software-rendered frame of a real scene, for the benchmarks of every scene.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "backend/sdl/SdlVideo.hpp"
+#include "engine/ui/DrawList.hpp"
+#include "state/Estaticos3D.hpp"
+#include "tests/support/Harness.hpp"
+
+namespace bench {
+
+/// How a benchmark brings the game to the moment it measures.
+using Setup = void (*)(Harness&);
+
+/// One software-rendered frame at 1920 x 1080 per iteration, the draw list built anew each time, of the
+/// game as `setup` leaves it.
+inline void SoftwareFrames(benchmark::State& state, Setup setup) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    Harness game;
+    Estaticos3D::Logado = "Player1";
+    engine::sdl::SdlVideo::Options options;
+    options.width = 1920;
+    options.height = 1080;
+    options.offscreen = true;
+    std::string error;
+    auto video = engine::sdl::SdlVideo::Create(options, game.Engine().GetResources().Path("fonts"), game.Engine().log, error);
+    if (!video) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    game.Engine().screenSize = video->Size();
+    setup(game);
+    engine::DrawList list;
+    bool flip = false;
+    for (auto _ : state) {
+        engine::BuildDrawList(game.Engine(), list);
+        flip = !flip;
+        list.clear.b = flip ? 0.16f : 0.17f;  // a changed picture, so that every frame is really drawn
+        video->Draw(list);
+    }
+}
+
+}  // namespace bench
