@@ -3,6 +3,7 @@
 #include "content/rules/SharedRules.hpp"
 #include "games/game01/Game1Rule.hpp"
 #include "games/game03/Game3Rule.hpp"
+#include "games/game11/Game11Rule.hpp"
 #include "games/game15/Game15Rule.hpp"
 
 const engine::ContentRules& ShippedContentRules() {
@@ -11,6 +12,7 @@ const engine::ContentRules& ShippedContentRules() {
         // A game adds its rule here (a function in games/gameNN/GameNRule.cpp).
         table.push_back(Game1Rule());
         table.push_back(Game3Rule());
+        table.push_back(Game11Rule());
         table.push_back(Game15Rule());
         return table;
     }();
