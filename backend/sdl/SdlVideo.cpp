@@ -41,6 +41,8 @@ bool SdlVideo::OpenWindow(const Options& options, std::string& error) {
     }
     // The window's surface is then the screen itself, not a texture of a graphics driver loaded for it.
     if (!SDL_getenv("SDL_RENDER_DRIVER")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // On a phone the system's back key comes to the game, which presses the screen's back button.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     int width = options.width;
     int height = options.height;
