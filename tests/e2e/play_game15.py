@@ -1,0 +1,32 @@
+"""A program plays Game 15 through the real game's answered script: a new 2D profile, then ten questions
+of the interview, each answered by reading the question (`print text TxtPergunta`), looking up its right
+word in the content file (the first of its `Respostas`) and dragging the box that shows it onto the
+question; ten right answers make 10 points on the result screen.
+
+Usage: play_game15.py PROGRAM SCRATCH_FOLDER CONTENT_FILE"""
+import json
+import os
+import shutil
+import sys
+
+from driver import Game
+
+program, scratch, content = sys.argv[1:4]
+shutil.rmtree(scratch, ignore_errors=True)
+with open(content, encoding="utf-8") as file:
+    right_word = {q["Pergunta"]: q["Respostas"][0] for q in json.load(file)["Lista"]}
+
+game = Game(program, os.path.join(scratch, "player"))
+game.profile("Lucia")
+game.open_game(15, "Start")
+for number in range(1, 11):
+    game.expect("print text Rodada", f"{number}/10")
+    question = game.ask("print text TxtPergunta")
+    boxes = {o["text"]: o["name"] for o in game.shown() if o["name"].startswith("Resposta")}
+    game.ask(f"drag {boxes[right_word[question]]} Pergunta")
+    if "__________" in game.ask("print text TxtPergunta"):
+        game.stop(f"{right_word[question]!r} did not fill the gap of {question!r}")
+    if number < 10:  # the recording, twice, then the next question
+        game.wait_for(lambda: "__________" in game.ask("print text TxtPergunta"), 20, "the next question")
+game.passed("Lucia", 15, 10)
+game.end()

@@ -1,0 +1,44 @@
+"""A program plays Game 8 through the real game's answered script: a new 2D profile; in the first part,
+eight times the piece whose picture differs from the scene's (each piece's text names its picture,
+`ImgPrincipal`'s the scene's); in the second, each sentence read from `TxtFrase` gets the word that the
+content file gives it, dragged from the word buttons; eight right sentences make 10 points.
+
+Usage: play_game8.py PROGRAM SCRATCH_FOLDER CONTENT_FILE"""
+import json
+import os
+import shutil
+import sys
+
+from driver import Game
+
+program, scratch, content = sys.argv[1:4]
+shutil.rmtree(scratch, ignore_errors=True)
+with open(content, encoding="utf-8") as file:
+    word_of = {record["Frase"]: record["Palavra"] for record in json.load(file)["Lista"]}
+
+game = Game(program, os.path.join(scratch, "player"))
+game.profile("Carla")
+game.open_game(8, "Inicio")
+
+for number in range(1, 9):
+    game.expect("print text Rodada", f"{number}/8")
+    scene = game.ask("print text ImgPrincipal")
+    odd = [o["name"] for o in game.shown() if o["name"].startswith("Peca") and o["text"] != scene]
+    if len(odd) != 1:
+        game.stop(f"round {number}: {len(odd)} pieces differ from the scene's picture")
+    game.press(odd[0])
+    if number < 8:  # the right sound, then the next picture
+        game.wait_until("print text Rodada", f"{number + 1}/8", 10)
+game.wait_until("print active BoxFrases", "true", 10)
+
+for number in range(1, 9):
+    game.expect("print text Rodada", f"{number}/8")
+    sentence = game.ask("print text TxtFrase")
+    words = {o["text"]: o["name"] for o in game.shown() if o["name"].startswith("Palavra")}
+    game.ask(f"drag {words[word_of[sentence]]} TxtFrase")
+    if "_____" in game.ask("print text TxtFrase"):
+        game.stop(f"{word_of[sentence]!r} did not fill the gap of {sentence!r}")
+    if number < 8:  # the sentence said, the right sound, then the next sentence with its gap
+        game.wait_for(lambda: "_____" in game.ask("print text TxtFrase"), 20, "the next sentence")
+game.passed("Carla", 8, 10)
+game.end()
