@@ -1,13 +1,11 @@
 // The odd piece out at its busiest: the second part, a word dragged over the live sentence area.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
-#include "backend/sdl/SdlVideo.hpp"
-#include "engine/ui/DrawList.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "games/game08/Game8_Principal.hpp"
 #include "state/Estaticos3D.hpp"
+#include "tests/bench/SoftwareFrame.hpp"
 #include "tests/support/Harness.hpp"
 
 namespace {
@@ -52,30 +50,7 @@ void BM_Game8DragStep(benchmark::State& state) {
 BENCHMARK(BM_Game8DragStep);
 
 /// One software-rendered frame at 1920 x 1080 of the same moment.
-void BM_Game8SoftwareFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    Harness game;
-    engine::sdl::SdlVideo::Options options;
-    options.width = 1920;
-    options.height = 1080;
-    options.offscreen = true;
-    std::string error;
-    auto video = engine::sdl::SdlVideo::Create(options, game.Engine().GetResources().Path("fonts"), game.Engine().log, error);
-    if (!video) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    game.Engine().screenSize = video->Size();
-    HoldAWord(game);
-    engine::DrawList list;
-    bool flip = false;
-    for (auto _ : state) {
-        engine::BuildDrawList(game.Engine(), list);
-        flip = !flip;
-        list.clear.b = flip ? 0.16f : 0.17f;  // a changed picture, so that every frame is really drawn
-        video->Draw(list);
-    }
-}
+void BM_Game8SoftwareFrame(benchmark::State& state) { bench::SoftwareFrames(state, &HoldAWord); }
 BENCHMARK(BM_Game8SoftwareFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace bench {
 using Setup = void (*)(Harness&);
 
 /// One software-rendered frame at 1920 x 1080 per iteration, the draw list built anew each time, of the
-/// game as `setup` leaves it.
+/// game as `setup` leaves it. QUELLMOOR_BENCH_SHOT=FILE.png saves the last frame, to look at.
 inline void SoftwareFrames(benchmark::State& state, Setup setup) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     Harness game;
@@ -41,6 +41,7 @@ inline void SoftwareFrames(benchmark::State& state, Setup setup) {
         list.clear.b = flip ? 0.16f : 0.17f;  // a changed picture, so that every frame is really drawn
         video->Draw(list);
     }
+    if (const char* shot = std::getenv("QUELLMOOR_BENCH_SHOT")) video->SavePng(shot, error);
 }
 
 }  // namespace bench

@@ -31,6 +31,16 @@ engine::RecordingPlatform& Harness::Platform() {
 
 void Harness::Load(const std::string& scene) { engine_->Load(scene); }
 
+void Harness::OpenGame(int number, const std::string& player) {
+    Estaticos3D::Logado = player;
+    Estaticos3D::COM3D = "N";
+    Load("Games");
+    Click("BtnGame" + std::to_string(number));
+    ASSERT_EQ(TopScene(), "Titulo");
+    Click("Play");
+    ASSERT_EQ(TopScene(), "Game" + std::to_string(number));
+}
+
 void Harness::Steps(int count) {
     for (int i = 0; i < count; ++i) engine_->Step(kFrame);
 }

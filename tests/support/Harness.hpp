@@ -28,6 +28,9 @@ public:
 
     /// Loads a scene at once, replacing all.
     void Load(const std::string& scene);
+    /// Opens game `number` as `player` (a 2D profile) would: the games menu, the game's tile, its title
+    /// screen's Play. Fails the test when the road does not lead there.
+    void OpenGame(int number, const std::string& player);
     void Steps(int count = 1);
     void Run(double seconds);
     /// Clicks the object (by name or path) and lets one step pass. Fails the test when it is not shown.

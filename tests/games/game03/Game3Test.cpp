@@ -21,13 +21,7 @@ protected:
     Harness h;
 
     void SetUp() override {
-        Estaticos3D::Logado = "Lucas";
-        Estaticos3D::COM3D = "N";
-        h.Load("Games");
-        h.Click("BtnGame3");
-        ASSERT_EQ(h.TopScene(), "Titulo");
-        h.Click("Play");
-        ASSERT_EQ(h.TopScene(), "Game3");
+        h.OpenGame(3, "Lucas");
         h.Click("Start");
     }
 

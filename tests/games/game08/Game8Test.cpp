@@ -21,13 +21,7 @@ public:
     Harness h;
 
     void Open() {
-        Estaticos3D::Logado = "Lucas";
-        Estaticos3D::COM3D = "N";
-        h.Load("Games");
-        h.Click("BtnGame8");
-        ASSERT_EQ(h.TopScene(), "Titulo");
-        h.Click("Play");
-        ASSERT_EQ(h.TopScene(), "Game8");
+        h.OpenGame(8, "Lucas");
     }
 
     Game8_Principal& Jogo() const {

@@ -21,13 +21,7 @@ protected:
     Harness h;
 
     void SetUp() override {
-        Estaticos3D::Logado = "Lia";
-        Estaticos3D::COM3D = "N";
-        h.Load("Games");
-        h.Click("BtnGame11");
-        ASSERT_EQ(h.TopScene(), "Titulo");
-        h.Click("Play");
-        ASSERT_EQ(h.TopScene(), "Game11");
+        h.OpenGame(11, "Lia");
     }
 
     Game11_Principal& Jogo() const {

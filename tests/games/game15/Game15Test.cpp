@@ -22,13 +22,7 @@ protected:
     Harness h;
 
     void SetUp() override {
-        Estaticos3D::Logado = "Rita";
-        Estaticos3D::COM3D = "N";
-        h.Load("Games");
-        h.Click("BtnGame15");
-        ASSERT_EQ(h.TopScene(), "Titulo");
-        h.Click("Play");
-        ASSERT_EQ(h.TopScene(), "Game15");
+        h.OpenGame(15, "Rita");
     }
 
     Game15_Principal& Jogo() const {
