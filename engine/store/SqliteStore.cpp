@@ -13,7 +13,6 @@ namespace engine {
 namespace {
 
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
-constexpr int kBusyMilliseconds = 2000;
 
 /// What a file at the store's path holds, as a read-only look finds it.
 enum class Contents {
@@ -52,14 +51,14 @@ std::string FileUri(const std::string& path, bool immutable) {
     return immutable ? uri + "?immutable=1" : uri;
 }
 
-sqlite3* OpenRead(const std::string& path, bool immutable) {
+sqlite3* OpenRead(const std::string& path, bool immutable, int busyMilliseconds) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(FileUri(path, immutable).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
         SQLITE_OK) {
         sqlite3_close(db);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, kBusyMilliseconds);
+    sqlite3_busy_timeout(db, busyMilliseconds);
     return db;
 }
 
@@ -112,12 +111,12 @@ bool PassesCheck(sqlite3* db) {
 }
 
 /// Looks at the file without writing to it; `values` receives what a usable file holds.
-Contents Inspect(const std::string& path, MemoryStore& values) {
+Contents Inspect(const std::string& path, MemoryStore& values, int busyMilliseconds) {
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return Contents::Missing;
     // WAL needs its side files even to read; where they cannot be made, the file is read as it lies.
     for (const bool immutable : {false, true}) {
-        sqlite3* db = OpenRead(path, immutable);
+        sqlite3* db = OpenRead(path, immutable, busyMilliseconds);
         if (!db) continue;
         int error = SQLITE_OK;
         bool hasTable = false;
@@ -143,7 +142,7 @@ sqlite3* OpenWrite(const std::string& path, const SqliteStore::Limits& limits) {
         sqlite3_close(db);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, kBusyMilliseconds);
+    sqlite3_busy_timeout(db, limits.busyMilliseconds);
     if (limits.maxPages > 0) Exec(db, ("PRAGMA max_page_count=" + std::to_string(limits.maxPages)).c_str());
     bool wal;
     {
@@ -180,7 +179,7 @@ bool MoveAside(const std::string& path, const std::string& why, Log& log) {
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Log& log, const Limits& limits) {
     MemoryStore values;
-    const Contents contents = Inspect(path, values);
+    const Contents contents = Inspect(path, values, limits.busyMilliseconds);
     const char* why = contents == Contents::Foreign  ? "holds another program's tables, not the game's"
                       : contents == Contents::Damaged ? "could not be read"
                                                       : nullptr;

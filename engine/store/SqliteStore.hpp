@@ -33,6 +33,7 @@ public:
     struct Limits {
         bool readOnly = false;  ///< open the file for reading only, as on a read-only device
         int maxPages = 0;       ///< above 0: the file may not grow past this many pages, as on a full disk
+        int busyMilliseconds = 2000;  ///< how long a read or write waits for another program's lock
     };
 
     static std::unique_ptr<SqliteStore> Open(const std::string& path, Log& log) { return Open(path, log, Limits()); }

@@ -198,3 +198,34 @@ TEST(RandomTest, RangeExcludesTheUpperBound) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A file another program holds locked is busy, not damaged: it stays where it is, untouched, and
+/// opens whole once the lock is gone.
+TEST_F(SqliteStoreTest, AFileHeldLockedByAnotherProgramIsNeverMovedAside) {
+    {
+        auto store = SqliteStore::Open(file, log);
+        store->SetString("Saves", "|Maria#N");
+    }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(holder);
+    SqliteStore::Limits quick;
+    quick.busyMilliseconds = 20;
+    {
+        auto store = SqliteStore::Open(file, log, quick);
+        EXPECT_FALSE(store->Keeps());
+    }
+    EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    auto store = SqliteStore::Open(file, log);
+    EXPECT_TRUE(store->Keeps());
+    EXPECT_EQ(store->GetString("Saves"), "|Maria#N");
+}
+
+}  // namespace
