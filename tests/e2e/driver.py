@@ -79,6 +79,19 @@ class Game:
         self.expect("print scene", f"Game{number}")
         self.press(start)
 
+    def fill_gap(self, pieces, word, target, gap, more):
+        """Drags the piece (named `pieces`...) showing `word` onto `target`, whose text must lose its `gap`;
+        with `more` to come, waits for the next text with a gap."""
+        shown = {o["text"]: o["name"] for o in self.shown() if o["name"].startswith(pieces)}
+        if word not in shown:
+            self.stop(f"no {pieces} piece shows {word!r}")
+        before = self.ask(f"print text {target}")
+        self.ask(f"drag {shown[word]} {target}")
+        if gap in self.ask(f"print text {target}"):
+            self.stop(f"{word!r} did not fill the gap of {before!r}")
+        if more:
+            self.wait_for(lambda: gap in self.ask(f"print text {target}"), 20, f"the next {target} with a gap")
+
     def passed(self, name, number, points):
         """The result screen shows `points`, stored as the best score, and pays 10; Continue goes back."""
         self.wait_until("print scene", "Score", 30)

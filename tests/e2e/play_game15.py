@@ -22,11 +22,7 @@ game.open_game(15, "Start")
 for number in range(1, 11):
     game.expect("print text Rodada", f"{number}/10")
     question = game.ask("print text TxtPergunta")
-    boxes = {o["text"]: o["name"] for o in game.shown() if o["name"].startswith("Resposta")}
-    game.ask(f"drag {boxes[right_word[question]]} Pergunta")
-    if "__________" in game.ask("print text TxtPergunta"):
-        game.stop(f"{right_word[question]!r} did not fill the gap of {question!r}")
-    if number < 10:  # the recording, twice, then the next question
-        game.wait_for(lambda: "__________" in game.ask("print text TxtPergunta"), 20, "the next question")
+    # The box dropped on the question fills its text; the recording, twice, then the next question.
+    game.fill_gap("Resposta", right_word[question], "Pergunta", "__________", number < 10)
 game.passed("Lucia", 15, 10)
 game.end()

@@ -34,11 +34,7 @@ game.wait_until("print active BoxFrases", "true", 10)
 for number in range(1, 9):
     game.expect("print text Rodada", f"{number}/8")
     sentence = game.ask("print text TxtFrase")
-    words = {o["text"]: o["name"] for o in game.shown() if o["name"].startswith("Palavra")}
-    game.ask(f"drag {words[word_of[sentence]]} TxtFrase")
-    if "_____" in game.ask("print text TxtFrase"):
-        game.stop(f"{word_of[sentence]!r} did not fill the gap of {sentence!r}")
-    if number < 8:  # the sentence said, the right sound, then the next sentence with its gap
-        game.wait_for(lambda: "_____" in game.ask("print text TxtFrase"), 20, "the next sentence")
+    # The sentence said, the right sound, then the next sentence with its gap.
+    game.fill_gap("Palavra", word_of[sentence], "TxtFrase", "_____", number < 8)
 game.passed("Carla", 8, 10)
 game.end()
