@@ -13,9 +13,12 @@
 #include "screens/MainScene.hpp"
 #include "screens/PontuacaoScene.hpp"
 #include "screens/ResourceTemplates.hpp"
+#include "world/Batida.hpp"
+#include "world/GameScene.hpp"
 
 void RegisterScenes(engine::Engine& engine) {
     RegisterResourceTemplates(engine);
+    RegisterWorldTemplates(engine);
     engine.scenes.Register("Intro", &BuildIntroScene);
     engine.scenes.Register("Main", &BuildMainScene);
     engine.scenes.Register("Games", &BuildGamesScene);
@@ -24,6 +27,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Teste", &BuildTesteScene);
     engine.scenes.Register("Pontuacao", &BuildPontuacaoScene);
     engine.scenes.Register("Fim", &BuildFimScene);
+    engine.scenes.Register("Game", &BuildGameScene);
     engine.scenes.Register("Game1", &BuildGame1Scene);
     engine.scenes.Register("Game3", &BuildGame3Scene);
     engine.scenes.Register("Game8", &BuildGame8Scene);

@@ -65,6 +65,10 @@ class Estaticos {
 public:
     static inline int Nivel = 0;
     static inline bool PAUSADO = false;
+
+    /// The world character bumped into an obstacle: a copy of the hit effect "Batida", and 0.1 less
+    /// energy through the world controller on "Controle". Defined with the world, which it reaches into.
+    static void Colidiu();
 };
 
 }  // namespace Tessu

@@ -45,6 +45,9 @@ public:
     /// Components that answer true receive the pointer's drag calls on their object. Positions are in
     /// screen pixels, y up; `delta` is the movement since the previous drag call.
     virtual bool HandlesDrag() const { return false; }
+    /// A drag handler that answers true gets OnDragStart at the press itself, not after the pointer has
+    /// moved: a control that follows the finger from its first touch (a joystick).
+    virtual bool DragsOnPress() const { return false; }
     virtual void OnDragStart(glm::vec2 /*position*/) {}
     virtual void OnDragMove(glm::vec2 /*position*/, glm::vec2 /*delta*/) {}
     virtual void OnDragEnd(glm::vec2 /*position*/) {}

@@ -273,6 +273,8 @@ void Engine::Step(float unscaledSeconds) {
                (component->Object().ActiveInHierarchy() && !component->Object().DestroyPending());
     };
     DispatchInput();
+    axes.Update(clock.deltaTime);
+    if (axes.Moving()) keepStepping_ = true;
 
     physicsDebt_ += clock.deltaTime;
     while (physicsDebt_ + 1e-9 >= Clock::physicsStep) {

@@ -12,6 +12,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/platform/InputAxes.hpp"
 #include "engine/platform/InputEvent.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/resource/Resources.hpp"
@@ -114,6 +115,10 @@ public:
     // Input, delivered by the backend or a simulated pointer; handled in the next step.
     void PostPointer(const PointerEvent& event) { pointerEvents_.push_back(event); }
     void PostKey(const KeyEvent& event) { keyEvents_.push_back(event); }
+    /// The keyboard's axes: the backend sets what is held, each step moves them on.
+    InputAxes axes;
+    /// The value of the input axis `name` ("Horizontal"); 0 for any other name.
+    float GetAxis(const std::string& name) const { return name == "Horizontal" ? axes.Horizontal() : 0.f; }
 
     /// One frame step of `unscaledSeconds` real time.
     void Step(float unscaledSeconds);

@@ -49,7 +49,7 @@ void Body2D::MakeBody() {
     b2BodyDef definition;
     definition.type = BodyType(type);
     definition.position = {at.x, at.y};
-    definition.angle = glm::radians(Object().WorldEuler().z);
+    definition.angle = Physics::PlaneAngle(Object(), plane);
     definition.fixedRotation = fixedRotation;
     definition.bullet = bullet;
     definition.linearDamping = linearDamping;

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <box2d/box2d.h>
 
@@ -81,6 +82,13 @@ void Physics::MakeWorlds() {
     }
 }
 
+float Physics::PlaneAngle(const SceneObject& object, Plane plane) {
+    if (plane == Plane::Ui) return glm::radians(object.WorldEuler().z);
+    // On the ground (x, z seen from above, z up the page), a turn to the right is clockwise.
+    const glm::vec3 forward = glm::mat3(object.WorldMatrix()) * glm::vec3{0, 0, 1};
+    return std::atan2(forward.x, forward.z) * -1.0f;
+}
+
 glm::vec2 Physics::PlaneAt(const SceneObject& object, Plane plane) {
     const glm::vec3 at = object.WorldPosition();
     if (plane == Plane::Ground) return {at.x, at.z};
@@ -131,7 +139,7 @@ void Physics::FollowObjects() {
     for (Body2D* body : bodies_) {
         const Plane plane = body->plane;
         const glm::vec2 at = PlaneAt(body->Object(), plane) / (plane == Plane::Ui ? kUnitsPerMetre : 1.0f);
-        const float angle = glm::radians(body->Object().WorldEuler().z);
+        const float angle = PlaneAngle(body->Object(), plane);
         if (at == body->placedAt_ && angle == body->placedAngle_) continue;
         body->body_->SetTransform({at.x, at.y}, angle);
         body->placedAt_ = at;

@@ -33,6 +33,9 @@ public:
     b2World& World(Plane plane);
     /// Where the object stands on its plane: canvas units on the UI plane, (x, z) on the ground.
     static glm::vec2 PlaneAt(const SceneObject& object, Plane plane);
+    /// The angle (radians) of a body of `object` in its plane: its turn about z on the UI plane, about y
+    /// (its heading) on the ground.
+    static float PlaneAngle(const SceneObject& object, Plane plane);
     static void PlaceAt(SceneObject& object, Plane plane, glm::vec2 at);
 
 private:

@@ -95,6 +95,12 @@ void PointerDispatcher::Down(glm::vec2 at) {
     pressedInput_ = InParents<TextInput>(hit);
     if (focused_ && focused_.get() != pressedInput_.get()) Focus(nullptr);
     dragTarget_ = DragHandlerOf(hit);
+    if (dragTarget_ && dragTarget_->DragsOnPress()) {
+        dragging_ = true;
+        if (pressed_) pressed_->SetPressed(false);
+        pressed_ = {};
+        dragTarget_->OnDragStart(at);
+    }
 }
 
 void PointerDispatcher::Move(glm::vec2 at) {

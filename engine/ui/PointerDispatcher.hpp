@@ -15,7 +15,7 @@ class TextInput;
 /// The scene's input dispatcher: while its object is inactive nothing reacts to the pointer.
 /// A press and release on the same interactable button click it; a press that moves more than
 /// `dragThreshold` pixels starts a drag on the nearest object (or ancestor) whose component handles
-/// drags, and then no click follows. A click on a text field focuses it; typed keys go to the focused
+/// drags, and then no click follows (one that drags on press starts at the press). A click on a text field focuses it; typed keys go to the focused
 /// field; a press elsewhere takes the focus away. Hit testing goes through the canvases from the top.
 /// The mouse hovering (moving with no button held) lights the interactable button under it, and never
 /// clicks or drags; the wheel scrolls the scroll area under the pointer. The Back key clicks the

@@ -126,17 +126,20 @@ void BreakLines(std::string_view text, int maxWidth, const MeasureText& measure,
     std::size_t begin = 0;
     while (true) {
         const std::size_t feed = text.find('\n', begin);
-        const std::size_t end = feed == std::string_view::npos ? text.size() : feed;
+        std::size_t end = feed == std::string_view::npos ? text.size() : feed;
+        // A carriage return beside the line feed ("\r\n" or "\n\r") belongs to the break, not to a line.
+        if (end > begin && text[end - 1] == '\r') --end;
         breaker.Paragraph(begin, end);
         if (feed == std::string_view::npos) break;
         begin = feed + 1;
+        if (begin < text.size() && text[begin] == '\r') ++begin;
     }
 }
 
 bool BreaksInsideWord(std::string_view text, const std::vector<TextLine>& lines) {
     // A line ends at a space or a line feed it dropped, at the end of the text, or inside a word.
     for (const TextLine& line : lines)
-        if (line.end < text.size() && text[line.end] != ' ' && text[line.end] != '\n') return true;
+        if (line.end < text.size() && text[line.end] != ' ' && text[line.end] != '\n' && text[line.end] != '\r') return true;
     return false;
 }
 

@@ -177,8 +177,7 @@ TEST(Score2VoltaTest, ContinueInWorldModeUnpausesAndTakesTheWorld) {
     ResultScreen(h).Open(8);
     h.Click("Continue");
     EXPECT_FALSE(Estaticos3D::Pausa);
-    EXPECT_TRUE(h.Engine().log.Contains("no scene named \"Game\""));  // the world is not built yet
-    EXPECT_EQ(h.TopScene(), "Score");
+    EXPECT_EQ(h.TopScene(), "Game");
 }
 
 }  // namespace

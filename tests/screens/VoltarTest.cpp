@@ -36,7 +36,7 @@ TEST_F(VoltarTest, InWorldModeTheBackButtonUnpausesAndTakesTheWorld) {
     Estaticos3D::Pausa = true;
     h.Click("Voltar");
     EXPECT_FALSE(Estaticos3D::Pausa);
-    EXPECT_TRUE(h.Engine().log.Contains("no scene named \"Game\""));  // the world is not built yet
+    EXPECT_EQ(h.TopScene(), "Game");
     EXPECT_TRUE(StoredValues().empty());
 }
 

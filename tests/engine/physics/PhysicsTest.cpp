@@ -155,4 +155,28 @@ TEST_F(PhysicsTest, TheGroundPlaneUsesXAndZInMetres) {
     EXPECT_EQ(calls[0], "Quiosque enter Player");
 }
 
+TEST_F(PhysicsTest, ABodyTurnedAboutYTurnsOnTheGround) {
+    // A long, thin area across the course, turned a quarter to the right: it lies along z and meets
+    // a body passing 1.5 m beside its middle.
+    for (const float turn : {0.f, 90.f, 135.f}) {
+        calls.clear();
+        engine.scenes.Register("S", [&](Scene& scene) {
+            SceneObject& area = scene.Create("Barreira");
+            area.transform.SetLocalEuler({0, turn, 0});
+            auto& trigger = area.AddComponent<TriggerArea>();
+            trigger.plane = Plane::Ground;
+            trigger.size = {6, 0.5f};
+            area.AddComponent<Listener>().calls = &calls;
+            SceneObject& probe = scene.Create("Sonda");
+            probe.transform.localPosition = {0, 0, 1.5f};
+            auto& body = probe.AddComponent<Body2D>();
+            body.plane = Plane::Ground;
+            body.size = {0.5f, 0.5f};
+        });
+        engine.Load("S");
+        PhysicsSteps(2);
+        EXPECT_EQ(!calls.empty(), turn == 90.f) << "turned " << turn;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,254 @@
+#include "world/GameScene.hpp"
+
+#include <array>
+
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Body2D.hpp"
+#include "engine/platform/Animator.hpp"
+#include "engine/ui/Joystick.hpp"
+#include "engine/view3d/View3D.hpp"
+#include "frame/Motion.hpp"
+#include "frame/Widgets.hpp"
+#include "state/Estaticos3D.hpp"
+#include "state/StoredKeys.hpp"
+#include "world/Anda.hpp"
+#include "world/CameraSegue.hpp"
+#include "world/ControleGame.hpp"
+#include "world/InfoTouches.hpp"
+#include "world/LimitesDaPraia.hpp"
+#include "world/MostraBarra.hpp"
+#include "world/Patinador.hpp"
+#include "world/Praia.hpp"
+#include "world/SomeDepois.hpp"
+
+using engine::LayoutRect;
+using engine::Ref;
+using engine::SceneObject;
+
+namespace {
+
+using Texts = std::array<const char*, 3>;
+const char* In(const Texts& texts) {
+    return texts[Estaticos3D::IDIOMA >= 0 && Estaticos3D::IDIOMA < 3 ? static_cast<std::size_t>(Estaticos3D::IDIOMA) : 0];
+}
+
+constexpr std::array<const char*, 4> kTxtures{"🔊", "🔇", "⏸️", "▶️"};
+
+/// The character on its skates: a body that sways and two skates that glide in turn.
+SceneObject& Personagem(engine::Scene& scene) {
+    SceneObject& player = scene.Create("Player");
+    player.tag = "Player";
+    player.transform.localPosition = {Praia::kCurso, 0, 0};
+    auto& body = player.AddComponent<engine::Body2D>();
+    body.plane = engine::Plane::Ground;
+    body.shape = engine::Body2D::Shape::Circle;
+    body.size = {1.1f, 1.1f};
+    auto& anda = player.AddComponent<Anda>();
+    anda.Quem = &player;
+
+    const bool menina = engine::Engine::Get().Store().GetString(StoredKeys::Sexo(Estaticos3D::Logado)) == "F";
+    SceneObject& pose = player.CreateChild("Pose");
+    auto& animator = pose.AddComponent<engine::Animator>();
+    auto& patinador = pose.AddComponent<Patinador>();
+    patinador.animator = &animator;
+    SceneObject& corpo = pose.CreateChild("Corpo");
+    auto& figure = corpo.AddComponent<engine::Billboard>();
+    figure.emoji = menina ? "👧" : "👦";
+    figure.size = {1.5f, 1.5f};
+    patinador.corpo = &figure;
+    for (int side = 0; side < 2; ++side) {
+        SceneObject& skate = pose.CreateChild(side == 0 ? "PatinEsquerdo" : "PatinDireito");
+        skate.transform.localPosition = {side == 0 ? -0.26f : 0.26f, 0, 0};
+        auto& billboard = skate.AddComponent<engine::Billboard>();
+        billboard.emoji = "🛼";
+        billboard.size = {0.55f, 0.5f};
+        billboard.shadow = false;
+        billboard.mirrored = side == 1;
+        (side == 0 ? patinador.patinEsquerdo : patinador.patinDireito) = &skate;
+    }
+    return player;
+}
+
+SceneObject& Camera(engine::Scene& scene, SceneObject& player) {
+    SceneObject& camera = scene.Create("Camera");
+    camera.AddComponent<engine::Camera3D>();
+    camera.AddComponent<CameraSegue>().alvo = &player;
+    return camera;
+}
+
+/// A need bar: its icon, its track and the fill named `name`, whose "Valor" holds the value as its scale.
+SceneObject& Barra(SceneObject& panel, int index, const char* icon, engine::Color fill) {
+    const float y = -70.f - 100.f * static_cast<float>(index);
+    Widgets::Emoji(panel, std::string("Icone") + std::to_string(index), LayoutRect::At({0, 1}, {70, y}, {84, 84}), icon);
+    Widgets::Panel(panel, std::string("Trilho") + std::to_string(index), LayoutRect::At({0, 1}, {350, y}, {440, 56}),
+                   {0.86f, 0.90f, 0.95f, 1}, 28)
+        .shadow = 0;
+    SceneObject& bar = Widgets::Panel(panel, "Barra" + std::to_string(index), LayoutRect::At({0, 1}, {350, y}, {440, 56}),
+                                      fill, 28)
+                           .Object();
+    bar.GetComponent<engine::Picture>()->shadow = 0;
+    bar.GetComponent<engine::Picture>()->gradient = true;
+    bar.GetComponent<engine::Picture>()->colorBottom = {fill.r * 0.82f, fill.g * 0.82f, fill.b * 0.82f, 1};
+    SceneObject& valor = bar.CreateChild("Valor");
+    valor.rect = LayoutRect::At({0, 0.5f}, {0, 0}, {0, 0});
+    auto& shown = bar.AddComponent<MostraBarra>();
+    shown.valor = &valor;
+    shown.texto = &Widgets::Label(bar, "Texto", LayoutRect::Fill(), "", Look::kSmall, Look::kInk, true);
+    return valor;
+}
+
+engine::Picture& IconButton(SceneObject& canvas, const std::string& name, float x, const char* icon,
+                            engine::Button*& button) {
+    button = &Widgets::MakeButton(canvas, name, LayoutRect::At({1, 1}, {x, -110}, {150, 150}), "", Look::kLight,
+                                  Look::kButton, icon);
+    return *button->Object().FindChild("Icon")->GetComponent<engine::Picture>();
+}
+
+void MenuDoMundo(SceneObject& canvas, ControleGame& controle, const Ref<ControleGame>& ref) {
+    SceneObject& menu = canvas.CreateChild("Menu");
+    menu.rect = LayoutRect::Fill();
+    menu.AddComponent<engine::Picture>().color = Look::kShade;
+    SceneObject& box = Widgets::Panel(menu, "Caixa", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {900, 900})).Object();
+    Motion::PopIn(box, 0, 0.25f, 0.85f);
+    Widgets::Label(box, "Titulo", LayoutRect::At({0.5f, 1}, {0, -90}, {800, 110}), In({"Paused", "Pausa", "Pausa"}),
+                   Look::kHeading, Look::kSeaDeep, true);
+    struct Entry {
+        const char* name;
+        Texts text;
+        const char* icon;
+        Look::ButtonColors colors;
+    };
+    const std::array<Entry, 4> entries{{
+        {"Resume", {"Resume", "Continuar", "Continuar"}, "▶️", Look::kCalm},
+        {"Help", {"Help", "Ajuda", "Ayuda"}, "❓", Look::kSunny},
+        {"Suporte", {"Support", "Suporte", "Soporte"}, "💬", Look::kLight},
+        {"Quit", {"Quit", "Sair", "Salir"}, "🚪", Look::kDanger},
+    }};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto& button = Widgets::MakeButton(box, entries[i].name,
+                                           LayoutRect::At({0.5f, 1}, {0, -250.f - 165.f * static_cast<float>(i)}, {640, 140}),
+                                           In(entries[i].text), entries[i].colors, Look::kButton, entries[i].icon);
+        if (i == 0) {
+            Widgets::Bind(button, ref, &ControleGame::FechaMenu);
+            button.back = true;
+        }
+        if (i == 3) Widgets::Bind(button, ref, &ControleGame::Sai);
+        if (i == 1 || i == 2) {
+            const std::string scene = entries[i].name;
+            button.onClick.Add([ref, scene](SceneObject&) {
+                if (ref) ref->AbreCenaAd(scene);
+            });
+        }
+    }
+    menu.SetActive(false);
+    controle.Menu = &menu;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene) {
+    Praia::Chao(scene);
+    SceneObject& player = Personagem(scene);
+    auto& edges = scene.Create("Bordas").AddComponent<LimitesDaPraia>();
+    edges.personagem = &player;
+    edges.xMin = Praia::kBordaMar;
+    edges.xMax = Praia::kBordaDuna;
+    Praia::Paisagem(scene, player);
+    SceneObject& camera = Camera(scene, player);
+
+    SceneObject& canvas = Widgets::MakeCanvas(scene, "Canvas");
+    SceneObject& view = canvas.CreateChild("Vista");
+    view.rect = LayoutRect::Fill();
+    view.AddComponent<engine::WorldView>().camera = &camera;
+    Widgets::AddDispatcher(scene);
+
+    SceneObject& controleObject = scene.Create("Controle");
+    auto& controle = controleObject.AddComponent<ControleGame>();
+    const Ref<ControleGame> ref(&controle);
+    for (std::size_t i = 0; i < 4; ++i) controle.txtures[i] = kTxtures[i];
+
+    // The needs, top left: energy, thirst, hunger, and the money under them.
+    SceneObject& panel = Widgets::Panel(canvas, "Necessidades", LayoutRect::At({0, 1}, {330, -190}, {600, 340}),
+                                        {1, 1, 1, 0.88f}, 40)
+                             .Object();
+    controle.Barras[0] = &Barra(panel, 0, "⚡", {1.00f, 0.80f, 0.22f, 1});
+    controle.Barras[1] = &Barra(panel, 1, "🥤", {0.30f, 0.72f, 0.98f, 1});
+    controle.Barras[2] = &Barra(panel, 2, "🍔", {0.98f, 0.55f, 0.30f, 1});
+    SceneObject& money = Widgets::Panel(canvas, "Dinheiro", LayoutRect::At({0, 1}, {230, -420}, {400, 110}), Look::kCard, 55)
+                             .Object();
+    Widgets::Emoji(money, "Nota", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "💵");
+    auto& grana = Widgets::Label(money, "TxtGrana", LayoutRect::At({0, 0.5f}, {240, 0}, {260, 100}), "", Look::kHeading,
+                                 Look::kInk, true);
+    grana.fit = true;
+    grana.maxLines = 1;
+    controle.TxtGrana = &grana;
+
+    // The warning shown while thirst or hunger is empty.
+    SceneObject& warning = Widgets::Panel(canvas, "Efeito1", LayoutRect::At({0, 1}, {760, -110}, {220, 130}),
+                                          {1.0f, 0.45f, 0.50f, 1}, 60)
+                               .Object();
+    Widgets::Emoji(warning, "Alerta", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {96, 96}), "⚠️");
+    Motion::Bob(warning, 14, 0.9f);
+    warning.SetActive(false);
+    controle.Efeito1 = &warning;
+
+    // The welcome card, at the top in the middle, until the player has had time to read it.
+    SceneObject& welcome = Widgets::Panel(canvas, "Boasvindas", LayoutRect::At({0.5f, 1}, {120, -250}, {1000, 420}),
+                                          {1, 1, 1, 0.92f}, 44)
+                               .Object();
+    welcome.GetComponent<engine::Picture>()->raycastTarget = false;
+    welcome.AddComponent<SomeDepois>().segundos = 14;
+    Motion::SlideIn(welcome, {0, 300}, 0.3f);
+    auto& info = Widgets::Label(welcome, "Info", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {920, 380}), "", Look::kSmall,
+                                Look::kInk);
+    info.fit = true;
+    info.minFontSize = 26;
+    controle.Info = &info;
+
+    // Pause, sound and menu, top right.
+    engine::Button* button = nullptr;
+    engine::Picture& pausa = IconButton(canvas, "BtnPausa", -450, kTxtures[Estaticos3D::Pausa ? 3 : 2], button);
+    const Ref<engine::Picture> pausaRef(&pausa);
+    button->onClick.Add([ref, pausaRef](SceneObject&) {
+        if (ref && pausaRef) ref->PausaJogo(*pausaRef.get());
+    });
+    engine::Picture& som = IconButton(canvas, "BtnSom", -280, kTxtures[Estaticos3D::SOMPAUSADO ? 1 : 0], button);
+    const Ref<engine::Picture> somRef(&som);
+    button->onClick.Add([ref, somRef](SceneObject&) {
+        if (ref && somRef) ref->PausaSom(*somRef.get());
+    });
+    IconButton(canvas, "BtnMenu", -110, "☰", button);
+    Widgets::Bind(*button, ref, &ControleGame::AbreMenu);
+    button->back = true;
+
+    // The joystick, bottom left, as big as a thumb needs.
+    SceneObject& base = canvas.CreateChild("Joystick");
+    base.rect = LayoutRect::At({0, 0}, {290, 290}, {400, 400});
+    auto& ring = base.AddComponent<engine::Picture>();
+    ring.shape = engine::Shape::Circle;
+    ring.color = {1, 1, 1, 0.35f};
+    ring.shadow = Look::kShadow;
+    SceneObject& knob = base.CreateChild("Pino");
+    knob.rect = LayoutRect::At({0.5f, 0.5f}, {0, 0}, {190, 190});
+    auto& knobPicture = knob.AddComponent<engine::Picture>();
+    knobPicture.shape = engine::Shape::Circle;
+    knobPicture.gradient = true;
+    knobPicture.color = {1.00f, 0.70f, 0.32f, 1};
+    knobPicture.colorBottom = {0.95f, 0.45f, 0.18f, 1};
+    knobPicture.shadow = Look::kShadow;
+    knobPicture.raycastTarget = false;
+    auto& joystick = base.AddComponent<engine::Joystick>();
+    joystick.knob = &knob;
+    joystick.reach = 150;
+    scene.Create("Touches").AddComponent<InfoTouches>().leftController = &joystick;
+
+    // The kiosks' panel and shop come with the kiosks.
+    SceneObject& access = canvas.CreateChild("PLoja");
+    access.SetActive(false);
+    controle.PLoja = &access;
+    SceneObject& shop = canvas.CreateChild("Loja");
+    shop.SetActive(false);
+    controle.Loja = &shop;
+
+    MenuDoMundo(canvas, controle, ref);
+}
