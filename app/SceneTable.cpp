@@ -13,12 +13,18 @@
 #include "screens/MainScene.hpp"
 #include "screens/PontuacaoScene.hpp"
 #include "screens/ResourceTemplates.hpp"
+#include "screens/StartScene.hpp"
+#include "screens/TutorialScene.hpp"
 
 void RegisterScenes(engine::Engine& engine) {
     RegisterResourceTemplates(engine);
     engine.scenes.Register("Intro", &BuildIntroScene);
     engine.scenes.Register("Main", &BuildMainScene);
     engine.scenes.Register("Games", &BuildGamesScene);
+    engine.scenes.Register("Tutorial", [](engine::Scene& scene) { BuildTutorialScene(scene, false); });
+    engine.scenes.Register("Help", [](engine::Scene& scene) { BuildTutorialScene(scene, true); });
+    engine.scenes.Register("Start", &BuildStartScene);
+    engine.scenes.Register("Gameplay", &BuildGameplayScene);
     engine.scenes.Register("Titulo", &BuildTituloScene);
     engine.scenes.Register("Score", &BuildScoreScene);
     engine.scenes.Register("Teste", &BuildTesteScene);
