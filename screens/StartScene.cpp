@@ -48,7 +48,7 @@ constexpr Way kWorld{"Mundo", "🛼", "🏖️", "The beach world|O mundo da pra
 
 void WayCard(SceneObject& canvas, const Way& way, float x, float delay) {
     SceneObject& card =
-        Widgets::Panel(canvas, way.name, LayoutRect::At({0.5f, 0.5f}, {x, 20}, {860, 700}), Look::kCard, 56).Object();
+        Widgets::Panel(canvas, way.name, LayoutRect::At({0.5f, 0.5f}, {x, 10}, {860, 680}), Look::kCard, 56).Object();
     Motion::PopIn(card, delay, 0.35f, 0.8f);
     Widgets::Emoji(card, "Figura", LayoutRect::At({0.5f, 1}, {-90, -150}, {200, 200}), way.left);
     Widgets::Emoji(card, "Figura2", LayoutRect::At({0.5f, 1}, {110, -160}, {170, 170}), way.right);

@@ -156,11 +156,11 @@ SceneObject& BeachScreen(SceneObject& canvas, tuto& tutorial, engine::Ref<tuto> 
     Widgets::Emoji(beach, "Golfinho", LayoutRect::At({0.5f, 0}, {260, 280}, {90, 90}), "🐬");
     for (int i = 0; i < 9; ++i)
         Shape(beach, "Trilha" + std::to_string(i), LayoutRect::At({0, 0}, {330.0f + 115.0f * i, 95}, {34, 22}), kPath);
-    Widgets::Emoji(beach, "Palmeira", LayoutRect::At({0, 0}, {95, 175}, {170, 170}), "🌴");
+    Widgets::Emoji(beach, "Coqueiro", LayoutRect::At({0, 0}, {95, 175}, {170, 170}), "🌴");
     Skater(beach, "Patinadora", {0, 0}, {260, 95}, 140, "👧");
     Skater(beach, "Patinador", {0, 0}, {410, 95}, 130, "👦");
     Widgets::Emoji(beach, "Sorvete", LayoutRect::At({0.5f, 0}, {-40, 130}, {90, 90}), "🍦");
-    Widgets::Emoji(beach, "Guarda-sol", LayoutRect::At({0.5f, 0}, {120, 150}, {120, 120}), "⛱️");
+    Widgets::Emoji(beach, "Sombrinha", LayoutRect::At({0.5f, 0}, {120, 150}, {120, 120}), "⛱️");
     // The bay at the end of the ride, with its sign and its starfish.
     SceneObject& sign = Widgets::Panel(beach, "Placa", LayoutRect::At({1, 0}, {-250, 330}, {360, 96}), Look::kSunny.top, 40)
                             .Object();
@@ -171,7 +171,7 @@ SceneObject& BeachScreen(SceneObject& canvas, tuto& tutorial, engine::Ref<tuto> 
         Motion::PopIn(Widgets::Emoji(beach, "Estrela" + std::to_string(i), LayoutRect::At({1, 0}, stars[i], {70, 70}), "⭐")
                           .Object(),
                       0.3f + 0.1f * static_cast<float>(i), 0.4f, 0.3f);
-    Widgets::Emoji(beach, "Concha", LayoutRect::At({1, 0}, {-420, 60}, {70, 70}), "🐚");
+    Widgets::Emoji(beach, "Conchinha", LayoutRect::At({1, 0}, {-420, 60}, {70, 70}), "🐚");
     auto& text = Widgets::Label(card, "TxtTela1", LayoutRect::At({0.5f, 0}, {0, 115}, {1560, 170}), "", Look::kHeading,
                                 Look::kInk, true);
     text.fit = true;
@@ -208,14 +208,14 @@ SceneObject& JoystickScreen(SceneObject& canvas, tuto& tutorial, engine::Ref<tut
     const LayoutRect rect = LayoutRect::At({0.5f, 0.5f}, {220, 40}, {1220, 740});
     SceneObject& beach = PictureCard(screen, rect, 470);
     SceneObject& card = *beach.Parent();
-    Widgets::Emoji(beach, "Sol", LayoutRect::At({1, 1}, {-90, -80}, {110, 110}), "🌤️");
-    Widgets::Emoji(beach, "Palmeira", LayoutRect::At({0, 0}, {110, 175}, {160, 160}), "🌴");
-    Widgets::Emoji(beach, "Palmeira2", LayoutRect::At({1, 0}, {-110, 175}, {160, 160}), "🌴");
+    Widgets::Emoji(beach, "SolCena", LayoutRect::At({1, 1}, {-90, -80}, {110, 110}), "🌤️");
+    Widgets::Emoji(beach, "Coqueiro", LayoutRect::At({0, 0}, {110, 175}, {160, 160}), "🌴");
+    Widgets::Emoji(beach, "Coqueiro2", LayoutRect::At({1, 0}, {-110, 175}, {160, 160}), "🌴");
     Widgets::Emoji(beach, "Curva", LayoutRect::At({0.5f, 0}, {-230, 200}, {120, 120}), "↩️");
     Widgets::Emoji(beach, "Curva2", LayoutRect::At({0.5f, 0}, {230, 200}, {120, 120}), "↪️");
-    Skater(beach, "Patinador", {0.5f, 0}, {0, 80}, 190, "👦");
+    Skater(beach, "Manobra", {0.5f, 0}, {0, 80}, 190, "👦");
     Widgets::Emoji(beach, "Bola", LayoutRect::At({0, 0}, {260, 70}, {80, 80}), "🏐");
-    Widgets::Emoji(beach, "Concha", LayoutRect::At({1, 0}, {-260, 60}, {70, 70}), "🐚");
+    Widgets::Emoji(beach, "Conchinha", LayoutRect::At({1, 0}, {-260, 60}, {70, 70}), "🐚");
     auto& text = Widgets::Label(card, "TxtTela2", LayoutRect::At({0.5f, 0}, {0, 120}, {1120, 180}), "", Look::kHeading,
                                 Look::kInk, true);
     text.fit = true;
