@@ -13,6 +13,8 @@
 #include "screens/MainScene.hpp"
 #include "screens/PontuacaoScene.hpp"
 #include "screens/ResourceTemplates.hpp"
+#include "screens/StartScene.hpp"
+#include "screens/TutorialScene.hpp"
 #include "world/Batida.hpp"
 #include "world/GameScene.hpp"
 
@@ -22,6 +24,10 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Intro", &BuildIntroScene);
     engine.scenes.Register("Main", &BuildMainScene);
     engine.scenes.Register("Games", &BuildGamesScene);
+    engine.scenes.Register("Tutorial", [](engine::Scene& scene) { BuildTutorialScene(scene, false); });
+    engine.scenes.Register("Help", [](engine::Scene& scene) { BuildTutorialScene(scene, true); });
+    engine.scenes.Register("Start", &BuildStartScene);
+    engine.scenes.Register("Gameplay", &BuildGameplayScene);
     engine.scenes.Register("Titulo", &BuildTituloScene);
     engine.scenes.Register("Score", &BuildScoreScene);
     engine.scenes.Register("Teste", &BuildTesteScene);

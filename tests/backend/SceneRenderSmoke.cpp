@@ -64,7 +64,9 @@ TEST_P(SceneRenderSmoke, DrawsAColourfulPicture) {
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneRenderSmoke,
                          ::testing::Values(SceneCase{"Intro", 5}, SceneCase{"Main", 0.1}, SceneCase{"Games", 0.1},
                                            SceneCase{"Titulo", 0.1}, SceneCase{"Score", 0.1}, SceneCase{"Teste", 0.1},
-                                           SceneCase{"Game1", 0.1}, SceneCase{"Pontuacao", 0.5}, SceneCase{"Fim", 0.5}),
+                                           SceneCase{"Game1", 0.1}, SceneCase{"Pontuacao", 0.5}, SceneCase{"Fim", 0.5},
+                                           SceneCase{"Tutorial", 0.5}, SceneCase{"Help", 0.5}, SceneCase{"Start", 0.5},
+                                           SceneCase{"Gameplay", 0.5}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

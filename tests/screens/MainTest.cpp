@@ -116,7 +116,7 @@ TEST_P(MainEnterTest, EnteringAppendsOnlyANewNameWithTheToggleFlag) {
     if (c.toggle) {
         EXPECT_EQ(h.TopScene(), "Games");
     } else {
-        EXPECT_TRUE(h.Engine().log.Contains("no scene named \"Tutorial\""));  // world mode's first scene
+        EXPECT_EQ(h.TopScene(), "Tutorial");  // world mode's first scene
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(MainTest, PickingAnEntrySetsTheNameAndTheToggleButNotItsStoredFlag) {
     h.Click("Play");
     EXPECT_EQ(Saves(), "|Maria#S|Pedro#N");
     EXPECT_EQ(Estaticos3D::Logado, "Pedro");
-    EXPECT_TRUE(h.Engine().log.Contains("no scene named \"Tutorial\""));
+    EXPECT_EQ(h.TopScene(), "Tutorial");
 }
 
 struct LanguageCase {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Graphic.hpp"
+#include "screens/Main.hpp"
 #include "state/Estaticos3D.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -91,12 +92,15 @@ TEST(ResourceTemplatesTest, ALoadingOverlayWhoseLoadFailedLeavesNothingToCatchTh
     EXPECT_EQ(Estaticos3D::IDIOMA, 1);
 }
 
-TEST(ResourceTemplatesTest, PlayForAWorldProfileWithNoTutorialLeavesTheMenuPressable) {
+TEST(ResourceTemplatesTest, PlayForAWorldProfileWhoseSceneCannotLoadLeavesTheMenuPressable) {
     Harness h;
     h.Load("Main");
+    h.Get("Controle").GetComponent<Main>()->ProximaCena = "Nowhere";
     h.Click("Nome");
     h.Type("Maria");
-    h.Click("Play");  // world mode: its first scene is not built yet
+    h.Click("Play");  // world mode, into a scene that does not exist
+    EXPECT_TRUE(h.Engine().log.Contains("no scene named \"Nowhere\""));
+    EXPECT_EQ(h.Engine().FindPath("Load"), nullptr);
     EXPECT_EQ(h.TopScene(), "Main");
     EXPECT_EQ(Estaticos3D::COM3D, "S");
     h.Click("With3D");

@@ -69,6 +69,8 @@ TEST_P(SceneryTest, TheBeachDecorationsAreNotHalfHiddenBehindWhatIsDrawnOverThem
 INSTANTIATE_TEST_SUITE_P(Screens, SceneryTest,
                          ::testing::Values(SceneryCase{"Main", {1920, 1080}}, SceneryCase{"Games", {1920, 1080}},
                                            SceneryCase{"Games", {2160, 1080}}, SceneryCase{"Games", {1024, 768}},
-                                           SceneryCase{"Main", {1024, 768}}, SceneryCase{"Fim", {1920, 1080}}));
+                                           SceneryCase{"Main", {1024, 768}}, SceneryCase{"Fim", {1920, 1080}},
+                                           SceneryCase{"Tutorial", {1920, 1080}}, SceneryCase{"Tutorial", {1024, 768}},
+                                           SceneryCase{"Gameplay", {1920, 1080}}, SceneryCase{"Start", {1920, 1080}}));
 
 }  // namespace
