@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/physics/Body2D.hpp"
+#include "engine/view3d/View3D.hpp"
 #include "games/game15/Game15_Principal.hpp"
 #include "state/Estaticos3D.hpp"
 #include "tests/support/Harness.hpp"
@@ -247,6 +248,40 @@ TEST_F(WorldTest, TheWelcomeTextGreetsInTheInterfaceLanguage) {
     EXPECT_TRUE(h.Active("Info"));
     h.Run(15);
     EXPECT_FALSE(h.Active("Info"));  // out of the way once read
+}
+
+TEST(WorldRoadTest, ANewWorldProfileChoosesHerSkaterInTheTutorialAndTheNextEntrySkatesAtOnce) {
+    Harness h;
+    h.Load("Main");
+    h.Click("Nome");
+    h.Type("Lia Rosa");
+    h.Click("Play");  // a new profile enters the world by default
+    ASSERT_EQ(h.TopScene(), "Tutorial");
+    h.Click("Escolhe1");
+    for (const char* next : {"Next0", "Next1", "Next2"}) h.Click(next);
+    ASSERT_EQ(h.TopScene(), "Game");
+    EXPECT_EQ(h.Store().GetString("Sexo_Lia Rosa"), "F");
+    EXPECT_EQ(h.Store().GetString("Saves"), "|Lia Rosa#S");
+    const auto* skater = h.Engine().FindWithTag("Player")->FindDescendant("Corpo")->GetComponent<engine::Billboard>();
+    EXPECT_EQ(skater->emoji, "👧");
+    h.Run(1);
+    EXPECT_NEAR(h.Engine().FindWithTag("Player")->WorldPosition().z, 10, 0.3f);
+
+    h.Click("BtnMenu");
+    h.Click("Help");  // the help screen over the world closes only itself
+    ASSERT_EQ(h.TopScene(), "Help");
+    for (const char* next : {"Next1", "Next2"}) h.Click(next);
+    EXPECT_EQ(h.TopScene(), "Game");
+    EXPECT_TRUE(h.Active("Menu"));
+    h.Click("Quit");
+    h.Click("Yes");
+    ASSERT_EQ(h.TopScene(), "Main");
+
+    h.Click("Nome");
+    h.Type("Lia Rosa");
+    h.Click("Play");
+    h.Steps(1);
+    EXPECT_EQ(h.TopScene(), "Game");  // the choice is kept: no tutorial again
 }
 
 }  // namespace
