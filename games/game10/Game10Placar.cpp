@@ -90,7 +90,7 @@ void Game10Placar::NovaPergunta() {
     if (figura && k < figurasPergunta.size()) figura->emoji = figurasPergunta[k];
     if (jogo->BalaoPergunta) Motion::Replay(*jogo->BalaoPergunta);
     usados_.resize(jogo->BaloesResposta.size(), false);
-    if (marcado_ && certo_) usados_[Lugar(*marcado_)] = true;
+    if (marcado_ && certo_ && Lugar(*marcado_) < usados_.size()) usados_[Lugar(*marcado_)] = true;
     marcado_ = {};
     for (std::size_t i = 0; i < jogo->BaloesResposta.size(); ++i) {
         Pinta(i);

@@ -33,6 +33,8 @@ constexpr float kRowGap = 280;
 
 constexpr engine::Color kBubble{0.93f, 0.96f, 1.00f, 1};
 constexpr engine::Color kAdvice{0.86f, 0.97f, 0.87f, 1};
+constexpr engine::Color kBubbleRing{0.80f, 0.90f, 1.00f, 1};
+constexpr engine::Color kAdviceRing{0.74f, 0.92f, 0.76f, 1};
 /// The balloons' colours, light enough for dark text.
 constexpr std::array<Look::ButtonColors, 5> kCores{{
     {{1.00f, 0.72f, 0.80f, 1}, {0.96f, 0.50f, 0.64f, 1}, Look::kInk},
@@ -66,6 +68,14 @@ void Ponta(SceneObject& bubble, glm::vec2 anchor, glm::vec2 at, engine::Color co
     ponta.shadow = 0;
     ponta.raycastTarget = false;
     ponta.Object().transform.SetLocalEuler({0, 0, 45});
+}
+
+/// A bubble's picture "Figura" at `at` from its left edge, on a soft round "Moldura".
+engine::Picture& Picture(SceneObject& bubble, glm::vec2 at, float side, engine::Color ring) {
+    auto& moldura = Widgets::Panel(bubble, "Moldura", LayoutRect::At({0, 0.5f}, at, {side + 20, side + 20}), ring, side / 2 + 10);
+    moldura.shadow = 0;
+    moldura.raycastTarget = false;
+    return Widgets::Emoji(bubble, "Figura", LayoutRect::At({0, 0.5f}, at, {side * 0.8f, side * 0.8f}), "");
 }
 
 /// A floating balloon of the given colours: a rounded button on a string.
@@ -116,7 +126,7 @@ void Situation(SceneObject& board, Textos& jogo, Game10Placar& placar) {
     SceneObject& object = balao.Object();
     Ponta(object, {0, 0}, {180, 4}, kBubble);
     Inset(object, 250, 62, 42);
-    auto& figura = Widgets::Emoji(object, "Figura", LayoutRect::At({0, 0.5f}, {140, 0}, {190, 190}), "");
+    auto& figura = Picture(object, {140, 0}, 190, kBubbleRing);
     Motion::PopIn(object, 0, 0.3f, 0.85f);
     jogo.BalaoPergunta = &object;
     placar.figura = &figura;
@@ -136,7 +146,7 @@ void Advice(SceneObject& board, Textos& jogo, Game10Placar& placar) {
     SceneObject& object = balao.Object();
     Ponta(object, {1, 0.5f}, {0, -40}, kAdvice);
     Inset(object, 200, 56, 40);
-    auto& figura = Widgets::Emoji(object, "Figura", LayoutRect::At({0, 0.5f}, {115, 0}, {160, 160}), "");
+    auto& figura = Picture(object, {115, 0}, 160, kAdviceRing);
     Motion::PopIn(object, 0, 0.35f, 0.4f);
     object.SetActive(false);
     jogo.BalaoCorreto = &object;
@@ -158,10 +168,10 @@ void Balloons(SceneObject& board, Textos& jogo, Game10Placar& placar, std::size_
             label->maxLines = 3;
             if (label->Object().rect) label->Object().rect->sizeDelta = {-48, -36};
         }
-        auto& selo = Widgets::Emoji(object, "Selo", LayoutRect::At({1, 1}, {-30, -20}, {96, 96}), Game10Placar::kCerto);
+        auto& selo = Widgets::Emoji(object, "Selo", LayoutRect::At({1, 1}, {-4, 4}, {84, 84}), Game10Placar::kCerto);
         Motion::PopIn(selo.Object(), 0, 0.28f, 0);
         selo.Object().SetActive(false);
-        Motion::PopIn(object, 0.05f * static_cast<float>(i), 0.3f, 0.5f);
+        Motion::PopIn(object, 0, 0.3f, 0.5f);
         button.onClick.Add([ref, view](SceneObject& owner) {
             const bool julgado = ref && !ref->testando;
             if (ref) ref->TestarAcerto(owner);

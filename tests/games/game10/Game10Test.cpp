@@ -8,6 +8,8 @@
 
 #include "engine/audio/Mixer.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "games/game10/Game10Placar.hpp"
 #include "games/game10/Textos.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -218,6 +220,32 @@ TEST_F(Game10Test, EveryAdviceHasOneBalloonForTheWholeGameAndNoQuestionComesTwic
         Click(true);
         EXPECT_EQ(Texts(), texts);
     }
+}
+
+TEST_F(Game10Test, AJudgedBalloonShowsItsMarkAtOnceAndAnAnsweredOneStaysPaler) {
+    h.Click("Start");
+    const auto selo = [this](const std::string& balloon) {
+        const engine::SceneObject* mark = h.Get(balloon).FindChild("Selo");
+        return mark && mark->ActiveInHierarchy() ? mark->GetComponent<engine::Picture>()->emoji : std::string("none");
+    };
+    const auto colour = [this](const std::string& balloon) { return h.Get(balloon).GetComponent<engine::Picture>()->color; };
+    const std::string wrong = Answer(false), right = Answer(true);
+    const engine::Color own = colour(right);
+
+    h.Click(wrong);
+    EXPECT_EQ(selo(wrong), Game10Placar::kErrado);
+    EXPECT_EQ(h.Get("Vida3").GetComponent<engine::Picture>()->emoji, Game10Placar::kVidaGasta);  // before the count
+    h.Run(Advice() + 3 * Harness::kFrame);
+    EXPECT_EQ(selo(wrong), "none");
+    EXPECT_EQ(h.Get("Vida3").GetComponent<engine::Picture>()->emoji, Game10Placar::kVidaGasta);
+
+    h.Click(right);
+    EXPECT_EQ(selo(right), Game10Placar::kCerto);
+    h.Run(2 * Advice() + 3 * Harness::kFrame);
+    EXPECT_EQ(selo(right), "none");
+    EXPECT_TRUE(h.Active(right));
+    EXPECT_NE(colour(right), own);
+    EXPECT_EQ(h.Get("Vida2").GetComponent<engine::Picture>()->emoji, Game10Placar::kVida);
 }
 
 TEST_F(Game10Test, TheRepeatButtonSaysTheSituationAgainUnlessAClickIsJudged) {
