@@ -78,17 +78,28 @@ engine::Picture& Picture(SceneObject& bubble, glm::vec2 at, float side, engine::
     return Widgets::Emoji(bubble, "Figura", LayoutRect::At({0, 0.5f}, at, {side * 0.8f, side * 0.8f}), "");
 }
 
-/// A floating balloon of the given colours: a rounded button on a string.
-engine::Button& Balao(SceneObject& parent, const std::string& name, const LayoutRect& rect, const Look::ButtonColors& colors,
-                      float fontSize, int k) {
-    auto& button = Widgets::MakeButton(parent, name, rect, "", colors, fontSize);
-    SceneObject& object = button.Object();
-    if (auto* picture = object.GetComponent<engine::Picture>()) picture->radius = rect.sizeDelta.y * 0.45f;
+/// A floating balloon of the given colours on a string: a button when `pressable`, else a picture with its
+/// label "Label".
+SceneObject& Balao(SceneObject& parent, const std::string& name, const LayoutRect& rect, const Look::ButtonColors& colors,
+                   float fontSize, int k, bool pressable) {
+    SceneObject& object = pressable ? Widgets::MakeButton(parent, name, rect, "", colors, fontSize).Object()
+                                    : Widgets::Panel(parent, name, rect, colors.top).Object();
+    auto& picture = *object.GetComponent<engine::Picture>();
+    picture.gradient = true;
+    picture.colorBottom = colors.bottom;
+    picture.radius = rect.sizeDelta.y * 0.45f;
+    if (!pressable) {
+        LayoutRect inset = LayoutRect::Fill();
+        inset.sizeDelta = {-60, 0};
+        auto& label = Widgets::Label(object, "Label", inset, "", fontSize, colors.text, true);
+        label.fit = true;
+        label.maxLines = 1;
+    }
     auto& fio = Widgets::Panel(object, "Fio", LayoutRect::At({0.5f, 0}, {0, -28}, {6, 56}), Look::kInkSoft, 3);
     fio.shadow = 0;
     fio.raycastTarget = false;
     Motion::Bob(object, 14, 2.4f + 0.3f * static_cast<float>(k % 3), 0.17f * static_cast<float>(k % 4));
-    return button;
+    return object;
 }
 
 SceneObject& Opening(SceneObject& canvas, Textos& jogo) {
@@ -101,12 +112,10 @@ SceneObject& Opening(SceneObject& canvas, Textos& jogo) {
     const char* words[] = {"You should...", "You shouldn't..."};
     for (int k = 0; k < 2; ++k) {
         const auto rect = Centre({(k == 0 ? -1 : 1) * 320.0f, -160}, {560, 200});
-        auto& balao = Balao(panel, "Exemplo" + std::to_string(k), rect, kCores[static_cast<std::size_t>(k * 4)], Look::kHeading, k);
-        balao.interactable = false;
-        auto* label = balao.Object().GetComponentInChildren<engine::TextLabel>();
-        label->text = words[k];
-        label->maxLines = 1;
-        Motion::PopIn(balao.Object(), 0.2f + 0.1f * static_cast<float>(k));
+        SceneObject& balao = Balao(panel, "Exemplo" + std::to_string(k), rect, kCores[static_cast<std::size_t>(k * 4)],
+                                   Look::kHeading, k, false);
+        balao.GetComponentInChildren<engine::TextLabel>()->text = words[k];
+        Motion::PopIn(balao, 0.2f + 0.1f * static_cast<float>(k));
     }
     auto& button = Widgets::MakeButton(start, "Start", Centre({0, -450}, {560, 170}), "", Look::kPrimary, Look::kButton, "▶️");
     const engine::Ref<Textos> ref(&jogo);
@@ -161,8 +170,7 @@ void Balloons(SceneObject& board, Textos& jogo, Game10Placar& placar, std::size_
         const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) * 0.5f) * (kBalao.x + kBalaoGap);
         const float y = kFirstRow - kRowGap * static_cast<float>(row);
         const Look::ButtonColors& colors = kCores[(i + 2 * row) % kCores.size()];
-        auto& button = Balao(board, "Resposta" + std::to_string(i), Centre({x, y}, kBalao), colors, 46, static_cast<int>(i));
-        SceneObject& object = button.Object();
+        SceneObject& object = Balao(board, "Resposta" + std::to_string(i), Centre({x, y}, kBalao), colors, 46, static_cast<int>(i), true);
         if (auto* label = object.GetComponentInChildren<engine::TextLabel>()) {
             label->minFontSize = 32;
             label->maxLines = 3;
@@ -172,7 +180,7 @@ void Balloons(SceneObject& board, Textos& jogo, Game10Placar& placar, std::size_
         Motion::PopIn(selo.Object(), 0, 0.28f, 0);
         selo.Object().SetActive(false);
         Motion::PopIn(object, 0, 0.3f, 0.5f);
-        button.onClick.Add([ref, view](SceneObject& owner) {
+        object.GetComponent<engine::Button>()->onClick.Add([ref, view](SceneObject& owner) {
             const bool julgado = ref && !ref->testando;
             if (ref) ref->TestarAcerto(owner);
             if (julgado && view) view->Julgou(owner);
