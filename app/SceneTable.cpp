@@ -5,6 +5,7 @@
 #include "games/game01/Game1Scene.hpp"
 #include "games/game03/Game3Scene.hpp"
 #include "games/game08/Game8Scene.hpp"
+#include "games/game10/Game10Scene.hpp"
 #include "games/game11/Game11Scene.hpp"
 #include "games/game15/Game15Scene.hpp"
 #include "screens/FimScene.hpp"
@@ -37,6 +38,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Game1", &BuildGame1Scene);
     engine.scenes.Register("Game3", &BuildGame3Scene);
     engine.scenes.Register("Game8", &BuildGame8Scene);
+    engine.scenes.Register("Game10", &BuildGame10Scene);
     engine.scenes.Register("Game11", &BuildGame11Scene);
     engine.scenes.Register("Game15", &BuildGame15Scene);
 }
