@@ -36,6 +36,8 @@ public:
 
     /// A question button was pressed: its clue is the one being asked.
     void Perguntou(int id) { perguntada_ = id; }
+    /// Shows the game as it stands from the first picture on.
+    void OnEnable() override { Step(0); }
     void Step(float dt) override;
 
 private:
