@@ -15,15 +15,16 @@ namespace bench {
 /// How a benchmark brings the game to the moment it measures.
 using Setup = void (*)(Harness&);
 
-/// One software-rendered frame at 1920 x 1080 per iteration, the draw list built anew each time, of the
-/// game as `setup` leaves it. QUELLMOOR_BENCH_SHOT=FILE.png saves the last frame, to look at.
-inline void SoftwareFrames(benchmark::State& state, Setup setup) {
+/// One software-rendered frame at 1920 x 1080 (or `size`) per iteration, the draw list built anew each
+/// time, of the game as `setup` leaves it; with `stepping`, the game goes on one frame step before each
+/// (a scene that moves all the time). QUELLMOOR_BENCH_SHOT=FILE.png saves the last frame, to look at.
+inline void SoftwareFrames(benchmark::State& state, Setup setup, glm::ivec2 size = {1920, 1080}, bool stepping = false) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     Harness game;
     Estaticos3D::Logado = "Player1";
     engine::sdl::SdlVideo::Options options;
-    options.width = 1920;
-    options.height = 1080;
+    options.width = size.x;
+    options.height = size.y;
     options.offscreen = true;
     std::string error;
     auto video = engine::sdl::SdlVideo::Create(options, game.Engine().GetResources().Path("fonts"), game.Engine().log, error);
@@ -36,6 +37,7 @@ inline void SoftwareFrames(benchmark::State& state, Setup setup) {
     engine::DrawList list;
     bool flip = false;
     for (auto _ : state) {
+        if (stepping) game.Engine().Step(Harness::kFrame);
         engine::BuildDrawList(game.Engine(), list);
         flip = !flip;
         list.clear.b = flip ? 0.16f : 0.17f;  // a changed picture, so that every frame is really drawn
