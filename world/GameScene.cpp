@@ -97,11 +97,13 @@ SceneObject& Barra(SceneObject& panel, int index, const char* icon, engine::Colo
     return valor;
 }
 
-engine::Picture& IconButton(SceneObject& canvas, const std::string& name, float x, const char* icon,
+/// A square button at the top right; its picture (the "Icon" child) is returned, or null without one.
+engine::Picture* IconButton(SceneObject& canvas, const std::string& name, float x, const char* icon,
                             engine::Button*& button) {
     button = &Widgets::MakeButton(canvas, name, LayoutRect::At({1, 1}, {x, -110}, {150, 150}), "", Look::kLight,
                                   Look::kButton, icon);
-    return *button->Object().FindChild("Icon")->GetComponent<engine::Picture>();
+    SceneObject* picture = button->Object().FindChild("Icon");
+    return picture ? picture->GetComponent<engine::Picture>() : nullptr;
 }
 
 void MenuDoMundo(SceneObject& canvas, ControleGame& controle, const Ref<ControleGame>& ref) {
@@ -184,22 +186,22 @@ void BuildGameScene(engine::Scene& scene) {
     controle.TxtGrana = &grana;
 
     // The warning shown while thirst or hunger is empty.
-    SceneObject& warning = Widgets::Panel(canvas, "Efeito1", LayoutRect::At({0, 1}, {760, -110}, {220, 130}),
+    SceneObject& warning = Widgets::Panel(canvas, "Efeito1", LayoutRect::At({0, 1}, {560, -420}, {200, 110}),
                                           {1.0f, 0.45f, 0.50f, 1}, 60)
                                .Object();
-    Widgets::Emoji(warning, "Alerta", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {96, 96}), "⚠️");
+    Widgets::Emoji(warning, "Alerta", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {84, 84}), "⚠️");
     Motion::Bob(warning, 14, 0.9f);
     warning.SetActive(false);
     controle.Efeito1 = &warning;
 
     // The welcome card, at the top in the middle, until the player has had time to read it.
-    SceneObject& welcome = Widgets::Panel(canvas, "Boasvindas", LayoutRect::At({0.5f, 1}, {120, -250}, {1000, 420}),
+    SceneObject& welcome = Widgets::Panel(canvas, "Boasvindas", LayoutRect::At({0.5f, 1}, {16, -250}, {940, 420}),
                                           {1, 1, 1, 0.92f}, 44)
                                .Object();
     welcome.GetComponent<engine::Picture>()->raycastTarget = false;
     welcome.AddComponent<SomeDepois>().segundos = 14;
     Motion::SlideIn(welcome, {0, 300}, 0.3f);
-    auto& info = Widgets::Label(welcome, "Info", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {920, 380}), "", Look::kSmall,
+    auto& info = Widgets::Label(welcome, "Info", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {870, 380}), "", Look::kSmall,
                                 Look::kInk);
     info.fit = true;
     info.minFontSize = 26;
@@ -207,17 +209,19 @@ void BuildGameScene(engine::Scene& scene) {
 
     // Pause, sound and menu, top right.
     engine::Button* button = nullptr;
-    engine::Picture& pausa = IconButton(canvas, "BtnPausa", -450, kTxtures[Estaticos3D::Pausa ? 3 : 2], button);
-    const Ref<engine::Picture> pausaRef(&pausa);
+    const Ref<engine::Picture> pausaRef(IconButton(canvas, "BtnPausa", -450, kTxtures[Estaticos3D::Pausa ? 3 : 2], button));
     button->onClick.Add([ref, pausaRef](SceneObject&) {
         if (ref && pausaRef) ref->PausaJogo(*pausaRef.get());
     });
-    engine::Picture& som = IconButton(canvas, "BtnSom", -280, kTxtures[Estaticos3D::SOMPAUSADO ? 1 : 0], button);
-    const Ref<engine::Picture> somRef(&som);
+    const Ref<engine::Picture> somRef(IconButton(canvas, "BtnSom", -280, kTxtures[Estaticos3D::SOMPAUSADO ? 1 : 0], button));
     button->onClick.Add([ref, somRef](SceneObject&) {
         if (ref && somRef) ref->PausaSom(*somRef.get());
     });
-    IconButton(canvas, "BtnMenu", -110, "☰", button);
+    IconButton(canvas, "BtnMenu", -110, "", button);
+    for (int line = 0; line < 3; ++line)  // the usual three lines of a menu
+        Widgets::Panel(button->Object(), "Linha" + std::to_string(line),
+                       LayoutRect::At({0.5f, 0.5f}, {0, 30.f - 30.f * static_cast<float>(line)}, {76, 14}), Look::kInk, 7)
+            .shadow = 0;
     Widgets::Bind(*button, ref, &ControleGame::AbreMenu);
     button->back = true;
 
