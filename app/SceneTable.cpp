@@ -4,6 +4,7 @@
 #include "frame/FrameScenes.hpp"
 #include "games/game01/Game1Scene.hpp"
 #include "games/game03/Game3Scene.hpp"
+#include "games/game05/Game5Scene.hpp"
 #include "games/game08/Game8Scene.hpp"
 #include "games/game11/Game11Scene.hpp"
 #include "games/game15/Game15Scene.hpp"
@@ -26,6 +27,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Fim", &BuildFimScene);
     engine.scenes.Register("Game1", &BuildGame1Scene);
     engine.scenes.Register("Game3", &BuildGame3Scene);
+    engine.scenes.Register("Game5", &BuildGame5Scene);
     engine.scenes.Register("Game8", &BuildGame8Scene);
     engine.scenes.Register("Game11", &BuildGame11Scene);
     engine.scenes.Register("Game15", &BuildGame15Scene);
