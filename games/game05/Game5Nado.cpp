@@ -21,7 +21,4 @@ void Game5Nado::Step(float dt) {
     tempo_ = std::fmod(tempo_ + dt, segundos);
     const float angulo = kVolta * (tempo_ / segundos + fase);
     Object().rect->anchoredPosition = lugar_ + glm::vec2(largura * std::sin(angulo), altura * std::sin(2 * angulo));
-    glm::vec3& escala = Object().transform.localScale;
-    // Going right while the sine rises.
-    escala.x = std::cos(angulo) > 0 ? -std::fabs(escala.x) : std::fabs(escala.x);
 }

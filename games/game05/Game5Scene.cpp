@@ -31,7 +31,6 @@ constexpr float kCelula = 222;
 constexpr float kPeixe = 140;
 constexpr engine::Color kAgua{0.40f, 0.82f, 0.97f, 1};
 constexpr engine::Color kAguaFunda{0.05f, 0.38f, 0.66f, 1};
-constexpr engine::Color kVidro{0.86f, 0.95f, 1.00f, 1};
 constexpr engine::Color kBolha{0.92f, 0.98f, 1.00f, 0.75f};
 constexpr engine::Color kTray{1, 1, 1, 0.3f};
 
@@ -147,7 +146,7 @@ SceneObject& Animal(SceneObject& tanque, int place, const std::string& emoji) {
     nado.fase = 0.37f * static_cast<float>(place);
     nado.segundos = 5.0f + static_cast<float>(place % 3);
     if (place == Game5_Principal::kSemCaminho) {
-        nado.largura = 130;
+        nado.largura = 130;  // a crab walks sideways, facing the glass
         nado.altura = 0;
         nado.segundos = 9;
     }
@@ -156,11 +155,9 @@ SceneObject& Animal(SceneObject& tanque, int place, const std::string& emoji) {
     return peixe;
 }
 
-/// The tank: glass, water, sand and plants, then the paths and animals of the records.
+/// The tank: water, sand and plants, then the paths and animals of the records.
 void Tank(SceneObject& game, Game5_Principal& jogo) {
-    Gradient(game, "Vidro", Centre(kTanqueAt, kTanque + glm::vec2(44, 44)), kVidro, Look::kSkyBottom, 80);
     auto& agua = Gradient(game, "Aquario", Centre(kTanqueAt, kTanque), kAgua, kAguaFunda, 60);
-    agua.shadow = 0;
     SceneObject& tanque = agua.Object();
     auto& brilho = Widgets::Panel(tanque, "Brilho", LayoutRect::At({0.5f, 1}, {0, -34}, {kTanque.x - 80, 28}),
                                   {1, 1, 1, 0.35f}, 14);
