@@ -72,7 +72,12 @@ TEST(TituloTest, SpeaksTheGamesInstructionWhenItOpensAndAgainOnOuvir) {
 
 TEST(TituloTest, AGameWithoutASpokenInstructionIsSilentAndHidesOuvir) {
     Harness h;
-    Estaticos3D::GameAtual = 5;  // no content file yet
+    // The first game whose content file is not written yet.
+    int game = 1;
+    const auto file = [](int n) { return std::string("content/game") + (n < 10 ? "0" : "") + std::to_string(n) + ".json"; };
+    while (game <= 16 && h.Engine().GetResources().Exists(file(game))) ++game;
+    if (game > 16) GTEST_SKIP() << "every game has its content file";
+    Estaticos3D::GameAtual = game;
     const auto before = h.Engine().log.Lines();
     h.Load("Titulo");
     h.Run(1);
