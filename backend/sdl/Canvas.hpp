@@ -46,6 +46,8 @@ public:
     virtual void SetClip(std::optional<PixelRect> clip) = 0;
     /// Fills `target` with `color`.
     virtual void Fill(const QuadFrame& frame, LocalRect target, Rgba8 color) = 0;
+    /// Fills the convex polygon of `count` screen points (in order either way round) with `color`.
+    virtual void FillPolygon(const glm::vec2* points, int count, Rgba8 color) = 0;
     /// Draws part `source` of `picture` stretched onto `target`, each channel multiplied by `tint`.
     virtual void Draw(const Picture& picture, const PixelRect& source, const QuadFrame& frame, LocalRect target,
                       Rgba8 tint) = 0;

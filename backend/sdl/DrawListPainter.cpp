@@ -70,6 +70,7 @@ void DrawListPainter::Paint(const DrawList& list) {
         case DrawItem::Kind::Emoji: PaintEmoji(item, frame); break;
         case DrawItem::Kind::Text: PaintText(item, frame); break;
         case DrawItem::Kind::Caret: PaintCaret(item, frame); break;
+        case DrawItem::Kind::Polygon: PaintPolygon(item); break;
         }
     }
     shapes_.EndFrame();
@@ -127,10 +128,16 @@ void DrawListPainter::PaintBands(const QuadFrame& frame, Rgba8 top, Rgba8 bottom
     }
 }
 
+void DrawListPainter::PaintPolygon(const DrawItem& item) {
+    const Rgba8 color = ToRgba8(item.color);
+    if (color.a == 0 || item.points.size() < 3) return;
+    canvas_.FillPolygon(item.points.data(), static_cast<int>(item.points.size()), color);
+}
+
 void DrawListPainter::PaintEmoji(const DrawItem& item, const QuadFrame& frame) {
     const Rgba8 tint = ToRgba8(item.color);
     if (tint.a == 0) return;
-    const Picture* picture = emoji_.Get(item.text, Whole(frame.width), Whole(frame.height));
+    const Picture* picture = emoji_.Get(item.text, Whole(frame.width), Whole(frame.height), item.mirrored);
     if (picture) canvas_.Draw(*picture, Whole(*picture), frame, {0, 0, frame.width, frame.height}, tint);
 }
 

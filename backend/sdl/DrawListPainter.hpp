@@ -13,8 +13,8 @@
 namespace engine::sdl {
 
 /// Draws DrawLists on a Canvas. Shapes become pictures drawn once with smooth edges and soft shadows
-/// (upright plain rectangles are filled directly, one band per gradient colour); text and emoji are
-/// pictures of their own; all are kept in caches with memory budgets. An item with a clip (what a
+/// (upright plain rectangles are filled directly, one band per gradient colour); polygons are filled
+/// by the canvas; text and emoji are pictures of their own; all are kept in caches with memory budgets. An item with a clip (what a
 /// mask holds) changes no pixel outside it, its shadow included.
 class DrawListPainter {
 public:
@@ -30,6 +30,7 @@ private:
     void PaintShape(const DrawItem& item, const QuadFrame& frame);
     void PaintBands(const QuadFrame& frame, Rgba8 top, Rgba8 bottom, float shownWidth);
     void PaintEmoji(const DrawItem& item, const QuadFrame& frame);
+    void PaintPolygon(const DrawItem& item);
     void PaintText(const DrawItem& item, const QuadFrame& frame);
     void PaintCaret(const DrawItem& item, const QuadFrame& frame);
     static TextStyle StyleOf(const DrawItem& item, const QuadFrame& frame);

@@ -13,27 +13,39 @@ namespace engine::sdl {
 class EmojiCache {
 public:
     EmojiCache(Canvas& canvas, FontLibrary& fonts, std::size_t budgetBytes)
-        : canvas_(canvas), fonts_(fonts), cache_(budgetBytes) {}
-    /// The picture of `grapheme` for a `width` × `height` pixel box, or nullptr when it cannot be drawn.
-    const Picture* Get(const std::string& grapheme, int width, int height);
-    void EndFrame() { cache_.EndFrame(); }
+        : canvas_(canvas), fonts_(fonts), cache_(budgetBytes), glyphs_(kGlyphBudget) {}
+    /// The picture of `grapheme` for a `width` × `height` pixel box, mirrored left to right when asked,
+    /// or nullptr when it cannot be drawn.
+    const Picture* Get(const std::string& grapheme, int width, int height, bool mirrored = false);
+    void EndFrame() {
+        cache_.EndFrame();
+        glyphs_.EndFrame();
+    }
 
 private:
     struct Key {
         std::string grapheme;
         int width = 0;
         int height = 0;
+        bool mirrored = false;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
 
+    /// The font's own picture of a grapheme (ARGB8888), or null.
+    const SDL_Surface* Glyph(const std::string& grapheme);
     SurfacePtr Render(const Key& key);
+
+    // A moving 3D scene draws the same few emoji at a new size every few frames: each is drawn by the
+    // font once and only resized after that.
+    static constexpr std::size_t kGlyphBudget = 2u << 20;
 
     Canvas& canvas_;
     FontLibrary& fonts_;
     LruCache<Key, Picture, KeyHash> cache_;
+    LruCache<std::string, SurfacePtr> glyphs_;
     Key probe_;  // reused for lookups, so finding a cached picture allocates nothing
 };
 

@@ -72,6 +72,17 @@ void RendererCanvas::Draw(const Picture& picture, const PixelRect& source, const
     Quad(texture, frame, target, {source.x / w, source.y / h, source.w / w, source.h / h}, tint);
 }
 
+void RendererCanvas::FillPolygon(const glm::vec2* points, int count, Rgba8 color) {
+    if (count < 3 || color.a == 0) return;
+    const SDL_Color c{color.r, color.g, color.b, color.a};
+    vertices_.clear();
+    indices_.clear();
+    for (int i = 0; i < count; ++i) vertices_.push_back({{points[i].x, points[i].y}, c, {0, 0}});
+    for (int i = 1; i + 1 < count; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), count, indices_.data(), static_cast<int>(indices_.size()));
+}
+
 void RendererCanvas::Quad(SDL_Texture* texture, const QuadFrame& frame, LocalRect target, SDL_FRect uv, Rgba8 color) {
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     const SDL_Color c{color.r, color.g, color.b, color.a};

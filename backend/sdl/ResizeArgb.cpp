@@ -48,7 +48,8 @@ Premultiplied Unpack(std::uint32_t pixel) {
 
 std::uint32_t Pack(const Premultiplied& p) {
     if (p[0] <= 0.f) return 0;
-    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.f, 255.f))); };
+    // Rounds half up like lround, for the non-negative values here, without a library call per channel.
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.f, 255.f) + 0.5f); };
     return byte(p[0] * 255.f) << 24 | byte(p[1] / p[0]) << 16 | byte(p[2] / p[0]) << 8 | byte(p[3] / p[0]);
 }
 

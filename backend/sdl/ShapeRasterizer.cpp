@@ -82,6 +82,7 @@ PixelRect CoveredInterior(const ShapeStyle& style) {
         const PixelRect tall = clipped({r, 0, w - 2 * r, h});
         return wide.w * wide.h >= tall.w * tall.h ? wide : tall;
     }
+    case Shape::SoftEllipse: return {};
     case Shape::Circle: {
         const int ix = static_cast<int>(std::ceil(w * 0.5f * (1.f - std::sqrt(0.5f)))) + 1;
         const int iy = static_cast<int>(std::ceil(h * 0.5f * (1.f - std::sqrt(0.5f)))) + 1;
@@ -107,6 +108,7 @@ Rgba8 GradientRow(Rgba8 top, Rgba8 bottom, int row, int height) {
 }
 
 const ShapeImage& ShapeRasterizer::Rasterize(const ShapeStyle& style) {
+    if (style.shape == Shape::SoftEllipse) return RasterizeSoftEllipse(style);
     ShapeImage& image = image_;
     const bool shadowed = style.shadow > 0;
     const float blur = ShadowBlur(style.shadow);
@@ -149,6 +151,33 @@ const ShapeImage& ShapeRasterizer::Rasterize(const ShapeStyle& style) {
             if (alpha <= 0.f) continue;
             const float k = cover / alpha;
             row[x] = Pack(alpha, c.r * k, c.g * k, c.b * k);
+        }
+    }
+    return image;
+}
+
+const ShapeImage& ShapeRasterizer::RasterizeSoftEllipse(const ShapeStyle& style) {
+    ShapeImage& image = image_;
+    image.originX = image.originY = 0;
+    image.width = style.fillWidth;
+    image.height = style.height;
+    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0u);
+    const float halfWidth = style.width * 0.5f, halfHeight = style.height * 0.5f;
+    for (int y = 0; y < image.height; ++y) {
+        const Rgba8 c = GradientRow(style.top, style.bottom, y, style.height);
+        const float dy = (static_cast<float>(y) + 0.5f - halfHeight) / halfHeight;
+        if (dy * dy >= 1.f) continue;
+        std::uint32_t* row = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
+        const std::uint32_t colour = static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b;
+        // Only the pixels inside the rim are worked out: a moving scene draws these often.
+        const float reach = std::sqrt(1.f - dy * dy) * halfWidth;
+        const int from = std::max(0, static_cast<int>(halfWidth - reach));
+        const int to = std::min(image.width, static_cast<int>(halfWidth + reach) + 1);
+        for (int x = from; x < to; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - halfWidth) / halfWidth;
+            // Darkest in the middle, fading smoothly to nothing at the rim.
+            const float cover = 1.f - SmoothStep(0.f, 1.f, std::sqrt(dx * dx + dy * dy));
+            if (cover > 0.f) row[x] = static_cast<std::uint32_t>(cover * c.a + 0.5f) << 24 | colour;
         }
     }
     return image;

@@ -49,6 +49,7 @@ public:
     const ShapeImage& Rasterize(const ShapeStyle& style);
 
 private:
+    const ShapeImage& RasterizeSoftEllipse(const ShapeStyle& style);
     ShapeImage image_;
 };
 

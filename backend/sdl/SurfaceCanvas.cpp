@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "backend/sdl/PixelSpans.hpp"
+#include "backend/sdl/PolygonScan.hpp"
 
 namespace engine::sdl {
 
@@ -247,6 +248,39 @@ void SurfaceCanvas::Draw(const Picture& picture, const PixelRect& source, const 
         return;
     }
     DrawMapped(pixels, source, frame, target, tint);
+}
+
+void SurfaceCanvas::FillPolygon(const glm::vec2* points, int count, Rgba8 color) {
+    const PolygonScan scan(points, count);
+    const SDL_Rect bounds = Bounds();
+    if (color.a == 0 || bounds.w <= 0) return;
+    const Premultiplied ink = Premultiply(ToArgb(color));
+    const std::uint32_t solid = ToArgb(color);
+    const int left = bounds.x, right = bounds.x + bounds.w;
+    PolygonScan::Row span;
+    for (int y = std::max(scan.Top(), bounds.y); y < std::min(scan.Bottom(), bounds.y + bounds.h); ++y) {
+        if (!scan.RowAt(y, span)) continue;
+        std::uint32_t* row = Row(y);
+        auto edge = [&](int from, int to) {
+            for (int x = std::max(from, left); x < std::min(to, right); ++x) {
+                const auto cover = static_cast<std::uint32_t>(PolygonScan::Cover(span, x) * 256.f);
+                if (cover != 0) row[x] = Over(row[x], Scaled(ink, cover));
+            }
+        };
+        edge(span.from, span.fullFrom);
+        const int from = std::max(span.fullFrom, left), to = std::min(span.fullTo, right);
+        if (to > from) {
+            if (color.a == 255 && span.vertical >= 1.f) {
+                std::fill(row + from, row + to, solid);
+            } else {
+                // The first and last rows are covered evenly between the edges, by the part of them inside.
+                Rgba8 even = color;
+                even.a = static_cast<std::uint8_t>(static_cast<float>(color.a) * std::min(span.vertical, 1.f) + 0.5f);
+                if (even.a != 0) BlendColorSpan(row + from, to - from, ToArgb(even));
+            }
+        }
+        edge(span.fullTo, span.to);
+    }
 }
 
 void SurfaceCanvas::FillUpright(SDL_Rect rect, Rgba8 color) {

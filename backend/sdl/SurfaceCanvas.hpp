@@ -22,6 +22,8 @@ public:
     void Fill(const QuadFrame& frame, LocalRect target, Rgba8 color) override;
     void Draw(const Picture& picture, const PixelRect& source, const QuadFrame& frame, LocalRect target,
               Rgba8 tint) override;
+    /// A scanline fill with smooth edges; opaque colours fill the rows' insides without blending.
+    void FillPolygon(const glm::vec2* points, int count, Rgba8 color) override;
 
 private:
     void FillUpright(SDL_Rect rect, Rgba8 color);

@@ -12,6 +12,7 @@
 #include "engine/ui/TextInput.hpp"
 #include "engine/ui/UiSpace.hpp"
 #include "engine/ui/VerticalLayout.hpp"
+#include "engine/view3d/View3D.hpp"
 
 namespace engine {
 
@@ -34,23 +35,40 @@ struct Emitter {
     /// What is drawn on top of the canvas being walked.
     std::vector<const SceneObject*> raised;
 
+    /// Gives the item the clip; false when the clip hides it entirely.
+    bool Clipped(DrawItem& item) const {
+        if (!clip.Active()) return true;
+        float minX = item.corners[0].x, maxX = minX, minY = item.corners[0].y, maxY = minY;
+        for (const auto& corner : item.corners) {
+            minX = std::min(minX, corner.x);
+            maxX = std::max(maxX, corner.x);
+            minY = std::min(minY, corner.y);
+            maxY = std::max(maxY, corner.y);
+        }
+        if (maxX < clip.x || minX > clip.x + clip.w || maxY < clip.y || minY > clip.y + clip.h) return false;
+        item.clip[0] = clip.x;
+        item.clip[1] = clip.y;
+        item.clip[2] = clip.w;
+        item.clip[3] = clip.h;
+        return true;
+    }
+
     /// Keeps the item unless the clip hides it entirely.
     void Push(DrawItem&& item) {
-        if (clip.Active()) {
-            float minX = item.corners[0].x, maxX = minX, minY = item.corners[0].y, maxY = minY;
-            for (const auto& corner : item.corners) {
-                minX = std::min(minX, corner.x);
-                maxX = std::max(maxX, corner.x);
-                minY = std::min(minY, corner.y);
-                maxY = std::max(maxY, corner.y);
+        if (Clipped(item)) out.items.push_back(std::move(item));
+    }
+
+    void World(const WorldView& view) {
+        const std::size_t first = out.items.size();
+        view.AppendItems(out.items, out.height);
+        if (!clip.Active()) return;
+        std::size_t kept = first;
+        for (std::size_t i = first; i < out.items.size(); ++i)
+            if (Clipped(out.items[i])) {
+                if (kept != i) out.items[kept] = std::move(out.items[i]);
+                ++kept;
             }
-            if (maxX < clip.x || minX > clip.x + clip.w || maxY < clip.y || minY > clip.y + clip.h) return;
-            item.clip[0] = clip.x;
-            item.clip[1] = clip.y;
-            item.clip[2] = clip.w;
-            item.clip[3] = clip.h;
-        }
-        out.items.push_back(std::move(item));
+        out.items.resize(kept);
     }
 
     void Corners(const SceneObject& object, DrawItem& item) const {
@@ -142,10 +160,11 @@ struct Emitter {
             for (const auto& component : object.Components()) {
                 const Graphic* graphic = component->AsGraphic();
                 if (!graphic || !graphic->enabled) continue;
-                if (graphic->GetKind() == Graphic::Kind::Picture)
-                    Picture(object, static_cast<const engine::Picture&>(*graphic));
-                else
-                    Text(object, static_cast<const TextLabel&>(*graphic));
+                switch (graphic->GetKind()) {
+                case Graphic::Kind::Picture: Picture(object, static_cast<const engine::Picture&>(*graphic)); break;
+                case Graphic::Kind::Text: Text(object, static_cast<const TextLabel&>(*graphic)); break;
+                case Graphic::Kind::World: World(static_cast<const WorldView&>(*graphic)); break;
+                }
             }
         }
         const Clip outer = clip;

@@ -15,17 +15,21 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-/// What a picture is drawn as when it shows no emoji.
-enum class Shape : std::uint8_t { Rect, RoundRect, Circle };
+/// What a picture is drawn as when it shows no emoji. A SoftEllipse fades from its colour at the centre
+/// to nothing at its edge (a shadow on the ground).
+enum class Shape : std::uint8_t { Rect, RoundRect, Circle, SoftEllipse };
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 
 /// One thing to draw, in screen pixels with y pointing down. `corners` are the rectangle's corners
-/// after rotation and scale: top-left, top-right, bottom-right, bottom-left.
+/// after rotation and scale: top-left, top-right, bottom-right, bottom-left. A Polygon is the convex
+/// polygon `points` filled with `color`; its corners are its bounding box.
 struct DrawItem {
-    enum class Kind : std::uint8_t { Shape, Emoji, Text, Caret };
+    enum class Kind : std::uint8_t { Shape, Emoji, Text, Caret, Polygon };
     Kind kind = Kind::Shape;
     glm::vec2 corners[4]{};
+    /// Polygon: convex, in order around it (either way round).
+    std::vector<glm::vec2> points;
     /// Shape fill: `color` at the top edge, `colorBottom` at the bottom edge (equal for a flat fill).
     Color color;
     Color colorBottom;
@@ -38,6 +42,8 @@ struct DrawItem {
     float shadow = 0;
     /// Emoji grapheme or UTF-8 text.
     std::string text;
+    /// Emoji: drawn mirrored left to right within its corners.
+    bool mirrored = false;
     /// Font size in pixels (Text, Caret).
     float fontSize = 0;
     bool bold = false;

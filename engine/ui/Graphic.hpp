@@ -5,11 +5,11 @@
 
 namespace engine {
 
-/// Something drawn in an object's layout rectangle: a picture or a text label. Its drawn alpha is
-/// `color.a` times a fade alpha that CrossFadeAlpha moves over time.
+/// Something drawn in an object's layout rectangle: a picture, a text label or the view of a 3D scene
+/// (WorldView). Its drawn alpha is `color.a` times a fade alpha that CrossFadeAlpha moves over time.
 class Graphic : public Component {
 public:
-    enum class Kind { Picture, Text };
+    enum class Kind { Picture, Text, World };
     Kind GetKind() const { return kind_; }
     const Graphic* AsGraphic() const override { return this; }
 

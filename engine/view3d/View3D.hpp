@@ -10,6 +10,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/ui/DrawList.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/view3d/Projection.hpp"
 
 namespace engine {
 
@@ -60,7 +61,8 @@ struct GroundStrip {
 };
 
 /// The ground of a 3D scene: `base` everywhere, and the strips over it in order (the sea, the wet sand,
-/// the course). The ground never ends: it is drawn around the camera out to its far plane.
+/// the course). The ground never ends: it is drawn around the camera out to its far plane. A view draws
+/// the first active Ground3D of the loaded scenes.
 class Ground3D : public ComponentOf<Ground3D> {
 public:
     Color base{0.96f, 0.86f, 0.62f, 1};
@@ -74,7 +76,12 @@ public:
 class WorldView : public ComponentOf<WorldView, Graphic> {
 public:
     WorldView();
+    /// An object with a Camera3D; without one nothing is drawn.
     Ref<SceneObject> camera;
+
+    /// The camera's projection into the view's rectangle on a screen `screenHeight` pixels tall, or
+    /// none without a camera.
+    std::optional<Projection> View(int screenHeight) const;
 
     /// Where a world point falls on the screen (pixels, y down, as in the draw list), or none when it
     /// lies behind the camera or the view has no camera.

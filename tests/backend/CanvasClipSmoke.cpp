@@ -1,9 +1,11 @@
 // What a mask clips is drawn only inside the clip, by both canvases and along every drawing path.
 #include <cmath>
 #include <functional>
+#include <vector>
 #include <ostream>
 
 #include <SDL.h>
+#include <glm/common.hpp>
 #include <gtest/gtest.h>
 
 #include "tests/backend/PaintOffscreen.hpp"
@@ -32,6 +34,16 @@ DrawItem Clipped(DrawItem::Kind kind, glm::vec2 topLeft, glm::vec2 size, float d
     item.corners[3] = topLeft + down * size.y;
     item.color = item.colorBottom = {1, 0.5f, 0.2f, 1};
     for (int i = 0; i < 4; ++i) item.clip[i] = kClip[i];
+    return item;
+}
+
+DrawItem ClippedPolygon(std::vector<glm::vec2> points, float alpha = 1) {
+    DrawItem item = Clipped(DrawItem::Kind::Polygon, points[0], {1, 1});
+    glm::vec2 low = points[0], high = points[0];
+    for (const glm::vec2& p : points) low = glm::min(low, p), high = glm::max(high, p);
+    item.corners[0] = low, item.corners[1] = {high.x, low.y}, item.corners[2] = high, item.corners[3] = {low.x, high.y};
+    item.points = std::move(points);
+    item.color.a = item.colorBottom.a = alpha;
     return item;
 }
 
@@ -101,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                      item.shape = Shape::RoundRect;
                      item.radius = 10;
                      return item;
-                 }}),
+                 }},
+        ClipCase{"Polygon", "a polygon across the top and right edges",
+                 [] { return ClippedPolygon({{90, 20}, {190, 40}, {120, 110}}); }},
+        ClipCase{"SeeThroughPolygon", "a see-through polygon across the bottom left corner",
+                 [] { return ClippedPolygon({{30.5f, 120.3f}, {90.2f, 110}, {70, 170.7f}, {20, 160}}, 0.5f); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,11 +14,14 @@ namespace bench {
 
 /// How a benchmark brings the game to the moment it measures.
 using Setup = void (*)(Harness&);
+/// What changes before frame `frame` (a camera that moves), counted in the frame's time.
+using BeforeFrame = void (*)(Harness&, int frame);
 
-/// One software-rendered frame at 1920 x 1080 (or `size`) per iteration, the draw list built anew each
-/// time, of the game as `setup` leaves it; with `stepping`, the game goes on one frame step before each
-/// (a scene that moves all the time). QUELLMOOR_BENCH_SHOT=FILE.png saves the last frame, to look at.
-inline void SoftwareFrames(benchmark::State& state, Setup setup, glm::ivec2 size = {1920, 1080}, bool stepping = false) {
+/// One software-rendered frame of `size` pixels per iteration, the draw list built anew each time, of
+/// the game as `setup` leaves it, after `beforeFrame` when given. QUELLMOOR_BENCH_SHOT=FILE.png saves
+/// the last frame, to look at.
+inline void SoftwareFrames(benchmark::State& state, Setup setup, glm::ivec2 size = {1920, 1080},
+                           BeforeFrame beforeFrame = nullptr) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     Harness game;
     Estaticos3D::Logado = "Player1";
@@ -36,8 +39,9 @@ inline void SoftwareFrames(benchmark::State& state, Setup setup, glm::ivec2 size
     setup(game);
     engine::DrawList list;
     bool flip = false;
+    int frame = 0;
     for (auto _ : state) {
-        if (stepping) game.Engine().Step(Harness::kFrame);
+        if (beforeFrame) beforeFrame(game, frame++);
         engine::BuildDrawList(game.Engine(), list);
         flip = !flip;
         list.clear.b = flip ? 0.16f : 0.17f;  // a changed picture, so that every frame is really drawn

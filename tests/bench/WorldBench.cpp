@@ -26,7 +26,8 @@ void BM_WorldStep(benchmark::State& state) {
 BENCHMARK(BM_WorldStep);
 
 void BM_WorldSoftwareFrame(benchmark::State& state) {
-    bench::SoftwareFrames(state, &Skate, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}, true);
+    bench::SoftwareFrames(state, &Skate, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))},
+                          [](Harness& game, int) { game.Engine().Step(Harness::kFrame); });
 }
 BENCHMARK(BM_WorldSoftwareFrame)->Args({1920, 1080})->Args({1280, 720})->Unit(benchmark::kMillisecond);
 
