@@ -53,8 +53,8 @@ SceneObject& Personagem(engine::Scene& scene) {
     patinador.animator = &animator;
     SceneObject& corpo = pose.CreateChild("Corpo");
     auto& figure = corpo.AddComponent<engine::Billboard>();
-    figure.emoji = menina ? "👧" : "👦";
-    figure.size = {1.5f, 1.5f};
+    figure.emoji = menina ? "🧍‍♀️" : "🧍‍♂️";
+    figure.size = {1.7f, 1.7f};
     patinador.corpo = &figure;
     for (int side = 0; side < 2; ++side) {
         SceneObject& skate = pose.CreateChild(side == 0 ? "PatinEsquerdo" : "PatinDireito");

@@ -70,12 +70,13 @@ void Paisagem(engine::Scene& scene, SceneObject& personagem) {
     const Peca palm{"🌴", {4.5f, 6.5f}, 0, true};
     const Peca hut{"🛖", {6, 5}, 0, true};
     const Peca rock{"🪨", {1.6f, 1.2f}, 0, true};
-    const Peca umbrella{"⛱️", {3.2f, 3.2f}, 0, true};
+    const Peca ball{"🏐", {0.8f, 0.8f}, 0, true};
+    const Peca dolphin{"🐬", {3, 3}, 0.4f, false};
     const Peca shell{"🐚", {0.7f, 0.7f}, 0, false};
     const Peca star{"⭐", {0.6f, 0.6f}, 0, false};
     const Peca crab{"🦀", {0.8f, 0.7f}, 0, false};
     const Peca boat{"⛵", {7, 7}, 0, false};
-    const Peca cloud{"☁️", {30, 18}, 45, false};
+    const Peca cloud{"☁️", {34, 20}, 24, false};
     const Peca flower{"🌺", {1.2f, 1.2f}, 0, false};
 
     Sementes r;
@@ -87,11 +88,12 @@ void Paisagem(engine::Scene& scene, SceneObject& personagem) {
     }
     for (float z = 20; z < kComprimento; z += 60) {
         Coloca(root, hut, {r.Entre(279, 284), 0, z});
-        Coloca(root, umbrella, {r.Entre(242, 246), 0, z + 30});
+        Coloca(root, ball, {r.Entre(243, 249), 0, z + 30});
+        Coloca(root, dolphin, {r.Entre(205, 222), 0, z + 45}, r.Entre(0, 1) < 0.5f);
         Coloca(root, crab, {r.Entre(260, 267), 0, z + 12});
         Coloca(root, rock, {r.Entre(260, 268), 0, z + 42});
         Coloca(root, boat, {r.Entre(190, 215), 0, z + r.Entre(0, 40)}, r.Entre(0, 1) < 0.5f);
-        Coloca(root, cloud, {r.Entre(170, 340), 0, z + r.Entre(0, 60)});
+        Coloca(root, cloud, {r.Entre(150, 360), 0, z + r.Entre(0, 60)}, r.Entre(0, 1) < 0.5f);
     }
 }
 

@@ -14,7 +14,7 @@ inline constexpr float kComprimento = 240;
 
 /// The ground: sea, wet sand, sand, the course with its planks, dunes.
 void Chao(engine::Scene& scene);
-/// The palms, huts, rocks, umbrellas, boats and clouds along the beach, under an object that moves
+/// The palms, huts, rocks, shells, crabs, balls, boats, dolphins and clouds along the beach, under an object that moves
 /// them on around `personagem`.
 void Paisagem(engine::Scene& scene, engine::SceneObject& personagem);
 
