@@ -5,6 +5,7 @@
 #include "games/game01/Game1Scene.hpp"
 #include "games/game03/Game3Scene.hpp"
 #include "games/game08/Game8Scene.hpp"
+#include "games/game09/Game9Scene.hpp"
 #include "games/game11/Game11Scene.hpp"
 #include "games/game15/Game15Scene.hpp"
 #include "screens/FimScene.hpp"
@@ -27,6 +28,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Game1", &BuildGame1Scene);
     engine.scenes.Register("Game3", &BuildGame3Scene);
     engine.scenes.Register("Game8", &BuildGame8Scene);
+    engine.scenes.Register("Game9", &BuildGame9Scene);
     engine.scenes.Register("Game11", &BuildGame11Scene);
     engine.scenes.Register("Game15", &BuildGame15Scene);
 }

@@ -4,6 +4,7 @@
 #include "games/game01/Game1Rule.hpp"
 #include "games/game03/Game3Rule.hpp"
 #include "games/game08/Game8Rule.hpp"
+#include "games/game09/Game9Rule.hpp"
 #include "games/game11/Game11Rule.hpp"
 #include "games/game15/Game15Rule.hpp"
 
@@ -14,6 +15,7 @@ const engine::ContentRules& ShippedContentRules() {
         table.push_back(Game1Rule());
         table.push_back(Game3Rule());
         table.push_back(Game8Rule());
+        table.push_back(Game9Rule());
         table.push_back(Game11Rule());
         table.push_back(Game15Rule());
         return table;
