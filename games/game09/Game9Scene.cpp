@@ -21,9 +21,8 @@ using engine::SceneObject;
 namespace {
 
 constexpr glm::vec2 kCarta{230, 230};
-/// The grass along the bottom, as tall as it takes for its top to meet the card's lower edge at the
-/// late line (the canvas's lower edge is 621 below its centre).
-constexpr float kGrama = 621 + Lesson9Principal::kLinhaTarde - kCarta.y / 2;
+/// The top of the grass: the card's lower edge as it reaches the late line.
+constexpr float kGrama = Lesson9Principal::kLinhaTarde - kCarta.y / 2;
 constexpr glm::vec2 kQuadro{505, 10};
 constexpr glm::vec2 kPrancha{470, 150};
 constexpr glm::vec2 kPranchaGap{40, 30};
@@ -59,7 +58,8 @@ void Scenery(SceneObject& canvas) {
     const glm::vec3 nuvens[] = {{-160, 480, 150}, {-760, 330, 110}};
     for (const glm::vec3& nuvem : nuvens)
         Widgets::Emoji(canvas, "Nuvem", Centre({nuvem.x, nuvem.y}, {nuvem.z * 1.4f, nuvem.z}), "☁️");
-    auto& grama = Soft(canvas, "Grama", LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kGrama}}, kGramaTopo, 0);
+    // From kGrama below the centre down to the lower edge, however tall the screen.
+    auto& grama = Soft(canvas, "Grama", LayoutRect{{0, 0}, {1, 0.5f}, {0.5f, 1}, {0, kGrama}, {0, kGrama}}, kGramaTopo, 0);
     grama.gradient = true;
     grama.colorBottom = kGramaFundo;
     const glm::vec2 flores[] = {{-1000, -560}, {-160, -575}, {380, -560}, {900, -570}};
@@ -144,7 +144,7 @@ void Boards(SceneObject& game, Lesson9Principal& jogo, const std::vector<std::st
 }
 
 void Card(SceneObject& game, Lesson9Principal& jogo) {
-    Soft(game, "Trilho", Centre({Lesson9Principal::kInicioX, (700 - 621 + kGrama) / 2}, {kCarta.x + 70, 700 + 621 - kGrama}), kVeu, 60);
+    Soft(game, "Trilho", Centre({Lesson9Principal::kInicioX, (700 + kGrama) / 2}, {kCarta.x + 70, 700 - kGrama}), kVeu, 60);
     auto& carta = Widgets::Panel(game, "Carta", Centre({Lesson9Principal::kInicioX, Lesson9Principal::kInicioY}, kCarta),
                                  Look::kWhite, 40);
     carta.gradient = true;
