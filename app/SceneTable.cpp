@@ -7,6 +7,7 @@
 #include "games/game05/Game5Scene.hpp"
 #include "games/game06/Game6Scene.hpp"
 #include "games/game08/Game8Scene.hpp"
+#include "games/game09/Game9Scene.hpp"
 #include "games/game10/Game10Scene.hpp"
 #include "games/game11/Game11Scene.hpp"
 #include "games/game15/Game15Scene.hpp"
@@ -42,6 +43,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Game5", &BuildGame5Scene);
     engine.scenes.Register("Game6", &BuildGame6Scene);
     engine.scenes.Register("Game8", &BuildGame8Scene);
+    engine.scenes.Register("Game9", &BuildGame9Scene);
     engine.scenes.Register("Game10", &BuildGame10Scene);
     engine.scenes.Register("Game11", &BuildGame11Scene);
     engine.scenes.Register("Game15", &BuildGame15Scene);

@@ -6,6 +6,7 @@
 #include "games/game05/Game5Rule.hpp"
 #include "games/game06/Game6Rule.hpp"
 #include "games/game08/Game8Rule.hpp"
+#include "games/game09/Game9Rule.hpp"
 #include "games/game10/Game10Rule.hpp"
 #include "games/game11/Game11Rule.hpp"
 #include "games/game15/Game15Rule.hpp"
@@ -19,6 +20,7 @@ const engine::ContentRules& ShippedContentRules() {
         table.push_back(Game5Rule());
         table.push_back(Game6Rule());
         table.push_back(Game8Rule());
+        table.push_back(Game9Rule());
         table.push_back(Game10Rule());
         table.push_back(Game11Rule());
         table.push_back(Game15Rule());

@@ -263,7 +263,7 @@ TEST(WorldRoadTest, ANewWorldProfileChoosesHerSkaterInTheTutorialAndTheNextEntry
     EXPECT_EQ(h.Store().GetString("Sexo_Lia Rosa"), "F");
     EXPECT_EQ(h.Store().GetString("Saves"), "|Lia Rosa#S");
     const auto* skater = h.Engine().FindWithTag("Player")->FindDescendant("Corpo")->GetComponent<engine::Billboard>();
-    EXPECT_EQ(skater->emoji, "👧");
+    EXPECT_EQ(skater->emoji, "🧍‍♀️");
     h.Run(1);
     EXPECT_NEAR(h.Engine().FindWithTag("Player")->WorldPosition().z, 10, 0.3f);
 
