@@ -55,6 +55,7 @@ void ControleGame::OnCreate() {
     if (store.HasKey(StoredKeys::Sede(nome))) Define(kSede, store.GetFloat(StoredKeys::Sede(nome)));
     if (store.HasKey(StoredKeys::Fome(nome))) Define(kFome, store.GetFloat(StoredKeys::Fome(nome)));
     Estaticos3D::GRANA = store.HasKey(StoredKeys::Grana(nome)) ? store.GetInt(StoredKeys::Grana(nome)) : 0;
+    Step(0);  // the money shows from the first picture on
 }
 
 void ControleGame::Step(float) {

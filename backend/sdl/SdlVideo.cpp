@@ -212,6 +212,14 @@ bool SdlVideo::PollEvents(std::vector<PointerEvent>& pointer, std::vector<KeyEve
     return open;
 }
 
+float SdlVideo::HeldHorizontal() const {
+    if (!window_ || SDL_IsTextInputActive()) return 0;
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    const bool left = keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A];
+    const bool right = keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D];
+    return static_cast<float>(right) - static_cast<float>(left);
+}
+
 void SdlVideo::SetTextInput(bool active) {
     if (!window_) return;
     if (active)

@@ -63,6 +63,9 @@ public:
     bool PollEvents(std::vector<PointerEvent>& pointer, std::vector<KeyEvent>& keys);
     /// Turns text entry (and the input method) on while a text field has the focus.
     void SetTextInput(bool active);
+    /// The keyboard's horizontal axis as held now: -1 for the left arrow or A, 1 for the right arrow or D,
+    /// 0 for neither or both, and 0 while text is being typed (an "a" typed is not a turn).
+    float HeldHorizontal() const;
 
 private:
     explicit SdlVideo(Log& log);

@@ -12,16 +12,29 @@
 
 namespace {
 
-/// Bia, a world profile whose character is chosen, skates the beach. A full thirst bar empties in a
+/// Bianca, a world profile whose character is chosen, skates the beach. A full thirst bar empties in a
 /// hundred steps of 0.8 s; the prompt opens 3 s after the first step that finds it empty.
 class WorldTest : public ::testing::Test {
 protected:
     Harness h;
 
     void SetUp() override {
-        Estaticos3D::Logado = "Bia";
+        Estaticos3D::Logado = "Bianca";
         Estaticos3D::COM3D = "S";
-        h.Store().SetString("Sexo_Bia", "F");
+        h.Store().SetString("Sexo_Bianca", "F");
+    }
+    /// As a new profile would: the name typed in the profile menu, the girl picked in the tutorial.
+    void EnterThroughTheTutorial() {
+        h.Store().DeleteKey("Sexo_Bianca");
+        h.Load("Main");
+        h.Click("Nome");
+        h.Type("Bianca");
+        h.Click("Play");
+        ASSERT_EQ(h.TopScene(), "Tutorial");
+        h.Click("Escolhe1");
+        for (const char* next : {"Next0", "Next1", "Next2"}) h.Click(next);
+        ASSERT_EQ(h.TopScene(), "Game");
+        EXPECT_EQ(h.Store().GetString("Sexo_Bianca"), "F");
     }
     void Enter() {
         h.Load("Game");
@@ -33,7 +46,7 @@ protected:
     glm::vec3 PlayerAt() { return h.Engine().FindWithTag("Player")->WorldPosition(); }
     bool PromptOpen() { return h.Engine().Find("Pergunta") != nullptr; }
     void PassAllGamesBut(int game, int points) {
-        for (int n = 1; n <= 16; ++n) h.Store().SetInt("Bia_Game_" + std::to_string(n), n == game ? points : 7);
+        for (int n = 1; n <= 16; ++n) h.Store().SetInt("Bianca_Game_" + std::to_string(n), n == game ? points : 7);
     }
 
     /// Plays Game 15 from its tile to the result screen, every answer right.
@@ -57,12 +70,12 @@ protected:
 };
 
 TEST_F(WorldTest, ThirstAsksForAnActivityWhichPaysTenAndBringsTheCharacterBackWhereItWas) {
-    Enter();
+    EnterThroughTheTutorial();
     EXPECT_EQ(h.Text("TxtGrana"), "$0,00");
     EXPECT_FLOAT_EQ(Bar(1), 1);
     h.Run(80);
     EXPECT_EQ(Bar(1), 0);
-    EXPECT_EQ(h.Store().GetFloat("Bia_Sede"), 0);
+    EXPECT_EQ(h.Store().GetFloat("Bianca_Sede"), 0);
     EXPECT_TRUE(h.Active("Efeito1"));
     h.Run(0.8 + 2.9);  // the step that finds it empty, then all but the last tenth of the 3 s
     EXPECT_FALSE(PromptOpen());
@@ -72,7 +85,7 @@ TEST_F(WorldTest, ThirstAsksForAnActivityWhichPaysTenAndBringsTheCharacterBackWh
     EXPECT_EQ(h.Text("txtPergunta"), Controle().TxtSede[0]);
     EXPECT_TRUE(Estaticos3D::Pausa);
     EXPECT_FLOAT_EQ(Bar(0), 0.9f);
-    EXPECT_FLOAT_EQ(h.Store().GetFloat("Bia_Energia"), 0.9f);
+    EXPECT_FLOAT_EQ(h.Store().GetFloat("Bianca_Energia"), 0.9f);
 
     const glm::vec3 before = PlayerAt();
     EXPECT_GT(before.z, 700);  // 83.7 s at 10 m/s before the prompt stopped it
@@ -86,7 +99,7 @@ TEST_F(WorldTest, ThirstAsksForAnActivityWhichPaysTenAndBringsTheCharacterBackWh
     ASSERT_EQ(h.TopScene(), "Game");
     h.Steps(1);
     EXPECT_FALSE(Estaticos3D::Pausa);
-    EXPECT_EQ(h.Store().GetInt("Bia_Grana"), 10);
+    EXPECT_EQ(h.Store().GetInt("Bianca_Grana"), 10);
     EXPECT_EQ(h.Text("TxtGrana"), "$10,00");
     EXPECT_NEAR(PlayerAt().z, before.z, 0.2f);  // where it was, one step on
     EXPECT_NEAR(PlayerAt().x, before.x, 0.2f);
@@ -95,8 +108,8 @@ TEST_F(WorldTest, ThirstAsksForAnActivityWhichPaysTenAndBringsTheCharacterBackWh
 }
 
 TEST_F(WorldTest, BothBarsEmptyOpenOnePromptAndNoneAfterItIsAnswered) {
-    h.Store().SetFloat("Bia_Sede", 0);
-    h.Store().SetFloat("Bia_Fome", 0);
+    h.Store().SetFloat("Bianca_Sede", 0);
+    h.Store().SetFloat("Bianca_Fome", 0);
     Enter();
     h.Run(4);
     ASSERT_TRUE(PromptOpen());
@@ -112,7 +125,7 @@ TEST_F(WorldTest, BothBarsEmptyOpenOnePromptAndNoneAfterItIsAnswered) {
 }
 
 TEST_F(WorldTest, PausingDuringTheThreeSecondsDropsThePromptAndTheNextEmptyStepAsksAgain) {
-    h.Store().SetFloat("Bia_Sede", 0);
+    h.Store().SetFloat("Bianca_Sede", 0);
     Enter();
     h.Run(1.5);  // the routine started at 0.8 s
     EXPECT_TRUE(Estaticos3D::chamandoDid);
@@ -137,9 +150,9 @@ struct Stored {
 class WorldEnergyTest : public WorldTest, public ::testing::WithParamInterface<Stored> {};
 
 TEST_P(WorldEnergyTest, EntryRestoresTheStoredEnergyAndRaisesAnExhaustedOneToPointThree) {
-    h.Store().SetFloat("Bia_Energia", GetParam().energy);
-    h.Store().SetFloat("Bia_Fome", 0.25f);
-    h.Store().SetInt("Bia_Grana", 60);
+    h.Store().SetFloat("Bianca_Energia", GetParam().energy);
+    h.Store().SetFloat("Bianca_Fome", 0.25f);
+    h.Store().SetInt("Bianca_Grana", 60);
     Enter();
     EXPECT_FLOAT_EQ(Bar(0), GetParam().shown);
     EXPECT_FLOAT_EQ(Bar(1), 1);  // no key: as the scene made it
@@ -154,18 +167,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, WorldEnergyTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldTest, ASavedPositionIsRestoredUnlessItsZIsZero) {
-    h.Store().SetFloat("Bia_X", 250);
-    h.Store().SetFloat("Bia_Z", 0);
+    h.Store().SetFloat("Bianca_X", 250);
+    h.Store().SetFloat("Bianca_Z", 0);
     Enter();
     EXPECT_NEAR(PlayerAt().x, 255, 0.01f);
-    h.Store().SetFloat("Bia_Z", 420);
+    h.Store().SetFloat("Bianca_Z", 420);
     Enter();
     EXPECT_NEAR(PlayerAt().x, 250, 0.01f);
     EXPECT_NEAR(PlayerAt().z, 420, 0.3f);
 }
 
 TEST_F(WorldTest, TheWorldEndsOnTheFirstDeductionAfterEnergyReachedZero) {
-    h.Store().SetFloat("Bia_Energia", 0.1f);
+    h.Store().SetFloat("Bianca_Energia", 0.1f);
     Enter();
     Controle().ControlaEnergia(ControleGame::kDeducao);
     EXPECT_EQ(Bar(0), 0);
@@ -179,8 +192,8 @@ TEST_F(WorldTest, TheWorldEndsOnTheFirstDeductionAfterEnergyReachedZero) {
 }
 
 TEST_F(WorldTest, APromptThatFindsNoEnergyLeftEndsTheWorldUnseen) {
-    h.Store().SetFloat("Bia_Energia", 0.1f);
-    h.Store().SetFloat("Bia_Sede", 0);
+    h.Store().SetFloat("Bianca_Energia", 0.1f);
+    h.Store().SetFloat("Bianca_Sede", 0);
     Enter();
     Controle().ControlaEnergia(ControleGame::kDeducao);
     h.Run(4);
