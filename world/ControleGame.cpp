@@ -1,5 +1,6 @@
 #include "world/ControleGame.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
@@ -198,4 +199,49 @@ void ControleGame::Personagem(glm::vec3 posicao) const {
 glm::vec3 ControleGame::PosicaoDoPersonagem() const {
     const engine::SceneObject* player = GetEngine().FindWithTag("Player");
     return player ? player->WorldPosition() : glm::vec3{0, 0, 0};
+}
+
+void ControleGame::AbreLoja(int tpoLoja) {
+    Estaticos3D::Loja = tpoLoja;
+    if (PLoja) PLoja->SetActive(true);
+}
+
+void ControleGame::FechaLoja() {
+    if (PLoja) PLoja->SetActive(false);
+}
+
+void ControleGame::ClicouLoja() {
+    Estaticos3D::Pausa = true;
+    if (Loja) Loja->SetActive(true);
+    if (GranaLoja) GranaLoja->text = "$" + std::to_string(Estaticos3D::GRANA) + ".00";
+}
+
+void ControleGame::FechaALoja() {
+    Estaticos3D::Pausa = false;
+    if (Loja) Loja->SetActive(false);
+}
+
+void ControleGame::ClicouItem(int id) {
+    if (id < 0 || id >= static_cast<int>(ItensDaLoja.size())) return;
+    if (MsgSemGrama) MsgSemGrama->SetActive(false);
+    const ItemLoja& item = ItensDaLoja[static_cast<std::size_t>(id)];
+    if (textoLoja) textoLoja->text = item.Nome + ": Pay $" + std::to_string(item.Preco) + ".00";
+    ItemEscolhido = id;
+}
+
+void ControleGame::ClicouComprarItem() {
+    if (ItemEscolhido < 0 || ItemEscolhido >= static_cast<int>(ItensDaLoja.size())) return;
+    const ItemLoja& item = ItensDaLoja[static_cast<std::size_t>(ItemEscolhido)];
+    if (Estaticos3D::GRANA < item.Preco) {
+        if (MsgSemGrama) MsgSemGrama->SetActive(true);
+        return;
+    }
+    Estaticos3D::chamandoDid = false;
+    Estaticos3D::GRANA -= item.Preco;
+    GetEngine().Store().SetInt(StoredKeys::Grana(Estaticos3D::Logado), Estaticos3D::GRANA);
+    if (GranaLoja) GranaLoja->text = "$" + std::to_string(Estaticos3D::GRANA) + ".00";
+    GetEngine().log.Info("Tipo Item::: " + std::to_string(item.tipo));
+    Define(item.tipo == 1 ? kSede : kFome, 1);
+    Define(kEnergia, std::min(1.f, Valor(kEnergia) + kEnergiaDaCompra));
+    FechaALoja();
 }

@@ -20,6 +20,7 @@ public:
     static constexpr double kEsperaDoPedido = 3;
     static constexpr double kEsperaDoFim = 3;
     static constexpr int kNotaQueConta = 7;
+    static constexpr float kEnergiaDaCompra = 0.2f;
 
     engine::Ref<engine::TextLabel> Info;
     float Sede = 0.8f;
@@ -63,6 +64,14 @@ public:
     void Sai();
     void _sim();
     void _nao();
+
+    // The kiosks' shop.
+    void AbreLoja(int tpoLoja);
+    void FechaLoja();
+    void ClicouLoja();
+    void FechaALoja();
+    void ClicouItem(int id);
+    void ClicouComprarItem();
 
     /// A bar's value (the x of its scale), 0 for a bar the scene did not supply.
     float Valor(int barra) const;

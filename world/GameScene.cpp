@@ -13,6 +13,7 @@
 #include "state/StoredKeys.hpp"
 #include "world/Anda.hpp"
 #include "world/CameraSegue.hpp"
+#include "world/ControleObjetos.hpp"
 #include "world/ControleGame.hpp"
 #include "world/InfoTouches.hpp"
 #include "world/LimitesDaPraia.hpp"
@@ -146,6 +147,83 @@ void MenuDoMundo(SceneObject& canvas, ControleGame& controle, const Ref<Controle
     controle.Menu = &menu;
 }
 
+/// The kiosk's access panel, bottom right while the character is in a kiosk's area.
+void PainelDoQuiosque(SceneObject& canvas, ControleGame& controle, const Ref<ControleGame>& ref) {
+    SceneObject& panel = Widgets::Panel(canvas, "PLoja", LayoutRect::At({1, 0}, {-330, 190}, {560, 300}), Look::kCard, 50)
+                             .Object();
+    Motion::PopIn(panel, 0, 0.25f, 0.7f);
+    Widgets::Emoji(panel, "Quiosque", LayoutRect::At({0.5f, 1}, {-170, -80}, {110, 110}), "🛖");
+    Widgets::Label(panel, "Titulo", LayoutRect::At({0.5f, 1}, {60, -80}, {330, 100}), In({"Kiosk", "Quiosque", "Quiosco"}),
+                   Look::kHeading, Look::kSeaDeep, true)
+        .fit = true;
+    auto& access = Widgets::MakeButton(panel, "Access", LayoutRect::At({0.5f, 0}, {0, 90}, {480, 140}), "Access",
+                                       Look::kPrimary, Look::kButton, "🛒");
+    Widgets::Bind(access, ref, &ControleGame::ClicouLoja);
+    panel.SetActive(false);
+    controle.PLoja = &panel;
+}
+
+/// The shop window: its items, the chosen item's line, the money, buy and close.
+void Loja(SceneObject& canvas, ControleGame& controle, const Ref<ControleGame>& ref) {
+    const ItemLoja itens[] = {{"Water", 3, 1}, {"Orange juice", 5, 1}, {"Coconut water", 6, 1},
+                              {"Sandwich", 6, 2}, {"Banana", 3, 2}, {"Pizza", 8, 2}};
+    const char* const pictures[] = {"💧", "🧃", "🥥", "🥪", "🍌", "🍕"};
+    SceneObject& shop = canvas.CreateChild("Loja");
+    shop.rect = LayoutRect::Fill();
+    shop.AddComponent<engine::Picture>().color = Look::kShade;
+    SceneObject& box = Widgets::Panel(shop, "Janela", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {1500, 1000})).Object();
+    Motion::PopIn(box, 0, 0.25f, 0.85f);
+    Widgets::Label(box, "Titulo", LayoutRect::At({0.5f, 1}, {-200, -85}, {900, 110}),
+                   In({"Kiosk: drinks and food", "Quiosque: bebidas e comida", "Quiosco: bebidas y comida"}), Look::kHeading,
+                   Look::kSeaDeep, true)
+        .fit = true;
+    SceneObject& wallet = Widgets::Panel(box, "Carteira", LayoutRect::At({1, 1}, {-340, -85}, {300, 110}), Look::kSand, 55).Object();
+    Widgets::Emoji(wallet, "Nota", LayoutRect::At({0, 0.5f}, {55, 0}, {70, 70}), "💵");
+    auto& money = Widgets::Label(wallet, "GranaLoja", LayoutRect::At({0, 0.5f}, {180, 0}, {190, 100}), "", Look::kBody,
+                                 Look::kInk, true);
+    money.fit = true;
+    money.maxLines = 1;
+    controle.GranaLoja = &money;
+    for (int i = 0; i < 6; ++i) {
+        controle.ItensDaLoja.push_back(itens[i]);
+        const glm::vec2 at{-450.f + 450.f * static_cast<float>(i % 3), 180.f - 260.f * static_cast<float>(i / 3)};
+        auto& item = Widgets::MakeButton(box, "Item" + std::to_string(i), LayoutRect::At({0.5f, 0.5f}, at, {400, 240}), "",
+                                         i < 3 ? Look::kLight : Look::kSunny);
+        Widgets::Emoji(item.Object(), "Figura", LayoutRect::At({0.5f, 1}, {0, -75}, {110, 110}), pictures[i]);
+        auto& name = Widgets::Label(item.Object(), "Nome", LayoutRect::At({0.5f, 0}, {0, 75}, {370, 60}),
+                                    std::string(itens[i].Nome) + "  $" + std::to_string(itens[i].Preco), Look::kSmall,
+                                    Look::kInk, true);
+        name.fit = true;
+        name.maxLines = 1;
+        item.onClick.Add([ref, i](SceneObject&) {
+            if (ref) ref->ClicouItem(i);
+        });
+    }
+    auto& line = Widgets::Label(box, "textoLoja", LayoutRect::At({0.5f, 0}, {-250, 175}, {900, 90}),
+                                In({"Choose something.", "Escolha algo.", "Elige algo."}), Look::kBody, Look::kInk, true);
+    line.fit = true;
+    line.maxLines = 1;
+    controle.textoLoja = &line;
+    auto& broke = Widgets::Label(box, "MsgSemGrama", LayoutRect::At({0.5f, 0}, {-250, 95}, {900, 70}),
+                                 In({"Not enough money. Play a game to earn more!", "Dinheiro insuficiente. Jogue para ganhar mais!",
+                                     "No tienes suficiente dinero. ¡Juega para ganar más!"}),
+                                 Look::kSmall, Look::kDangerInk, true);
+    broke.fit = true;
+    broke.maxLines = 1;
+    broke.Object().SetActive(false);
+    controle.MsgSemGrama = &broke.Object();
+    auto& buy = Widgets::MakeButton(box, "Comprar", LayoutRect::At({0.5f, 0}, {450, 135}, {420, 150}),
+                                    In({"Buy", "Comprar", "Comprar"}), Look::kCalm, Look::kButton, "🛒");
+    Widgets::Bind(buy, ref, &ControleGame::ClicouComprarItem);
+    auto& close = Widgets::MakeButton(box, "FecharLoja", LayoutRect::At({1, 1}, {-20, -20}, {130, 130}), "", Look::kDanger,
+                                      Look::kButton, "✖️");
+    close.Object().rect->pivot = {1, 1};
+    close.back = true;
+    Widgets::Bind(close, ref, &ControleGame::FechaALoja);
+    shop.SetActive(false);
+    controle.Loja = &shop;
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene) {
@@ -156,6 +234,11 @@ void BuildGameScene(engine::Scene& scene) {
     edges.xMin = Praia::kBordaMar;
     edges.xMax = Praia::kBordaDuna;
     Praia::Paisagem(scene, player);
+    Praia::Barreiras(scene, player);
+    auto& spawner = scene.Create("Obstaculos").AddComponent<ControleObjetos>();
+    spawner.Objetos = Praia::Obstaculos();
+    spawner.QtdePorNivel = {2};
+    spawner.Personagem = &player;
     SceneObject& camera = Camera(scene, player);
 
     SceneObject& canvas = Widgets::MakeCanvas(scene, "Canvas");
@@ -246,13 +329,7 @@ void BuildGameScene(engine::Scene& scene) {
     joystick.reach = 150;
     scene.Create("Touches").AddComponent<InfoTouches>().leftController = &joystick;
 
-    // The kiosks' panel and shop come with the kiosks.
-    SceneObject& access = canvas.CreateChild("PLoja");
-    access.SetActive(false);
-    controle.PLoja = &access;
-    SceneObject& shop = canvas.CreateChild("Loja");
-    shop.SetActive(false);
-    controle.Loja = &shop;
-
+    PainelDoQuiosque(canvas, controle, ref);
+    Loja(canvas, controle, ref);
     MenuDoMundo(canvas, controle, ref);
 }

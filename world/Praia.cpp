@@ -3,8 +3,14 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/physics/Body2D.hpp"
 #include "engine/view3d/View3D.hpp"
+#include "frame/EditorPoints.hpp"
 #include "frame/Look.hpp"
+#include "frame/MoverObjeto.hpp"
+#include "world/Assassino.hpp"
+#include "world/Barraca.hpp"
+#include "world/DestroyPorPos.hpp"
 #include "world/Paisagem.hpp"
 
 using engine::Color;
@@ -48,7 +54,7 @@ private:
     std::uint32_t state_ = 20261224u;
 };
 
-void Coloca(SceneObject& parent, const Peca& peca, glm::vec3 at, bool mirrored = false) {
+SceneObject& Coloca(SceneObject& parent, const Peca& peca, glm::vec3 at, bool mirrored = false) {
     SceneObject& object = parent.CreateChild(peca.emoji);
     object.transform.localPosition = at;
     auto& billboard = object.AddComponent<engine::Billboard>();
@@ -57,6 +63,46 @@ void Coloca(SceneObject& parent, const Peca& peca, glm::vec3 at, bool mirrored =
     billboard.lift = peca.lift;
     billboard.shadow = peca.shadow;
     billboard.mirrored = mirrored;
+    return object;
+}
+
+engine::Body2D& Corpo(SceneObject& object, engine::Body2D::Type type, glm::vec2 size) {
+    auto& body = object.AddComponent<engine::Body2D>();
+    body.plane = engine::Plane::Ground;
+    body.type = type;
+    body.size = size;
+    return body;
+}
+
+/// A kiosk across the course: its area spans the course and the sand on both sides, its hut stands on
+/// the dunes' side with a drink and a snack over the roof.
+void Quiosque(SceneObject& parent, float z) {
+    SceneObject& kiosk = parent.CreateChild("Quiosque");
+    kiosk.transform.localPosition = {kCurso, 0, z};
+    auto& area = kiosk.AddComponent<engine::TriggerArea>();
+    area.plane = engine::Plane::Ground;
+    area.size = {kBordaDuna - kBordaMar + 4, 12};
+    kiosk.AddComponent<Barraca>();
+    Coloca(kiosk, {"🛖", {7, 6}, 0, true}, {18, 0, 0});
+    Coloca(kiosk, {"🍹", {1.8f, 1.8f}, 6.2f, false}, {16.8f, 0, 0});
+    Coloca(kiosk, {"🍔", {1.8f, 1.8f}, 6.2f, false}, {19.2f, 0, 0});
+}
+
+/// Something that goes back and forth between two points of its group, at `speed` metres a second.
+void Patrulha(SceneObject& parent, const Peca& peca, glm::vec3 from, glm::vec3 to, float speed) {
+    SceneObject& group = parent.CreateChild("Patrulha");
+    group.transform.localPosition = {0, 0, from.z};
+    SceneObject& path = group.CreateChild("Caminho");
+    auto& points = path.AddComponent<EditorPoints>();
+    path.CreateChild("Ida").transform.localPosition = {from.x, from.y, 0};
+    path.CreateChild("Volta").transform.localPosition = {to.x, to.y, to.z - from.z};
+    points.TakeChildren();
+    SceneObject& walker = Coloca(group, peca, {from.x, from.y, 0});
+    auto& mover = walker.AddComponent<MoverObjeto>();
+    mover.scriptPoints = &points;
+    mover.Velocidade = speed;
+    mover.parar = false;
+    mover.Rotaciona = true;
 }
 
 }  // namespace
@@ -95,6 +141,51 @@ void Paisagem(engine::Scene& scene, SceneObject& personagem) {
         Coloca(root, boat, {r.Entre(190, 215), 0, z + r.Entre(0, 40)}, r.Entre(0, 1) < 0.5f);
         Coloca(root, cloud, {r.Entre(150, 360), 0, z + r.Entre(0, 60)}, r.Entre(0, 1) < 0.5f);
     }
+    for (float z = kEntreQuiosques / 2; z < kComprimento; z += kEntreQuiosques) Quiosque(root, z);
+    Patrulha(root, {"🕊️", {1.6f, 1.6f}, 0, true}, {232, 7, 90}, {278, 9, 96}, 6);
+    Patrulha(root, {"🏃", {1.7f, 1.7f}, 0, true}, {246, 0, 150}, {246, 0, 185}, 3);
+}
+
+void Barreiras(engine::Scene& scene, SceneObject& personagem) {
+    SceneObject& root = scene.Create("Perigos");
+    auto& recycle = root.AddComponent<::Paisagem>();
+    recycle.personagem = &personagem;
+    recycle.comprimento = 2 * kEntreBarreiras;
+    for (int i = 0; i < 2; ++i) {
+        const float z = kEntreBarreiras * static_cast<float>(i + 1);
+        const float x = i == 0 ? kCurso - 3 : kCurso + 3;  // a side free to skate past, each time the other
+        SceneObject& barrier = Coloca(root, {"🚧", {3.4f, 2.6f}, 0, true}, {x, 0, z});
+        Corpo(barrier, engine::Body2D::Type::Static, {3.2f, 0.8f});
+        barrier.AddComponent<Assassino>();
+        Coloca(root, {"⚠️", {1.6f, 1.6f}, 1.2f, true}, {i == 0 ? kBordaDuna + 1 : kBordaMar - 1, 0, z - 50});
+    }
+}
+
+std::vector<std::shared_ptr<const SceneObject>> Obstaculos() {
+    struct Kind {
+        Peca peca;
+        bool walks;
+        float speed;
+        float turn;
+    };
+    const Kind kinds[] = {
+        {{"🐕", {1.6f, 1.4f}, 0, true}, true, 4, 0},
+        {{"🦀", {1.3f, 1.1f}, 0, true}, true, 2.5f, 180},  // turned about, it scuttles to its left: across
+        {{"🏰", {2.4f, 2.4f}, 0, true}, false, 0, 0},
+    };
+    std::vector<std::shared_ptr<const SceneObject>> templates;
+    for (const Kind& kind : kinds) {
+        auto root = std::make_unique<SceneObject>(std::string("Obstaculo") + kind.peca.emoji);
+        Corpo(*root, engine::Body2D::Type::Dynamic, {kind.peca.tamanho.x * 0.7f, 0.8f}).shape = engine::Body2D::Shape::Circle;
+        auto& moves = root->AddComponent<DestroyPorPos>();
+        moves.EmFrente = kind.walks;
+        moves.vel = kind.speed;
+        moves.viraTantosGraus = kind.turn;
+        // The spawner places obstacles 2 m up: the picture stands on the sand below that point.
+        Coloca(*root, kind.peca, {0, -2, 0});
+        templates.push_back(std::move(root));
+    }
+    return templates;
 }
 
 }  // namespace Praia

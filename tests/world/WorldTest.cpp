@@ -35,11 +35,15 @@ protected:
         for (const char* next : {"Next0", "Next1", "Next2"}) h.Click(next);
         ASSERT_EQ(h.TopScene(), "Game");
         EXPECT_EQ(h.Store().GetString("Sexo_Bianca"), "F");
+        NoObstacles();
     }
+    /// The needs alone: no obstacle costs energy on the way.
+    void NoObstacles() { h.Get("Obstaculos").SetActive(false); }
     void Enter() {
         h.Load("Game");
         h.Steps(1);
         ASSERT_EQ(h.TopScene(), "Game");
+        NoObstacles();
     }
     ControleGame& Controle() const { return *h.Get("Controle").GetComponent<ControleGame>(); }
     float Bar(int index) const { return Controle().Valor(index); }
@@ -119,7 +123,7 @@ TEST_F(WorldTest, BothBarsEmptyOpenOnePromptAndNoneAfterItIsAnswered) {
     h.Run(10);
     EXPECT_FALSE(PromptOpen());
     EXPECT_FLOAT_EQ(Bar(0), 0.9f);  // one prompt, one deduction
-    h.Load("Game");  // leaving and coming back: the prompt is still answered
+    Enter();  // leaving and coming back: the prompt is still answered
     h.Run(10);
     EXPECT_FALSE(PromptOpen());
 }
