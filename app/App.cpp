@@ -231,7 +231,7 @@ int RunApp(const Options& options, const char* argv0) {
     if (!options.mute && !headless) engine.SetMixer(engine::sdl::SdlMixer::Open(engine.log));
     engine.SetTextMeasurer(engine::sdl::MakeFontTextMeasurer(engine.GetResources().Path("fonts"), engine.log));
     engine.SetPlatform(std::make_unique<engine::sdl::SdlPlatform>(
-        *video, engine.log, [&engine, &video = *video, &captureList] { Draw(engine, video, captureList); }));
+        *video, engine.log, engine.GetResources().Path("help"), [&engine, &video = *video, &captureList] { Draw(engine, video, captureList); }));
     engine.persistentFolder = playerFolder;
 
     RegisterScenes(engine);

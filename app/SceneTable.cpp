@@ -18,6 +18,7 @@
 #include "screens/PontuacaoScene.hpp"
 #include "screens/ResourceTemplates.hpp"
 #include "screens/StartScene.hpp"
+#include "screens/SuporteScene.hpp"
 #include "screens/TutorialScene.hpp"
 #include "world/Batida.hpp"
 #include "world/GameScene.hpp"
@@ -37,6 +38,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Teste", &BuildTesteScene);
     engine.scenes.Register("Pontuacao", &BuildPontuacaoScene);
     engine.scenes.Register("Fim", &BuildFimScene);
+    engine.scenes.Register("Suporte", &BuildSuporteScene);
     engine.scenes.Register("Game", &BuildGameScene);
     engine.scenes.Register("Game1", &BuildGame1Scene);
     engine.scenes.Register("Game3", &BuildGame3Scene);

@@ -7,7 +7,7 @@ if(TARGET quellmoor)
   install(TARGETS quellmoor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-# The trailing slash installs the folder's contents (content/, clips/, fonts/), not the folder.
+# The trailing slash installs the folder's contents (content/, clips/, fonts/, help/), not the folder.
 install(DIRECTORY ${QUELLMOOR_DATA_DIR}/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quellmoor)
 

@@ -7,19 +7,22 @@
 #include <cstring>
 
 #include "backend/sdl/SdlVideo.hpp"
+#include "engine/platform/OpenableAddress.hpp"
 
 namespace engine::sdl {
 
 void SdlPlatform::OpenAddress(const std::string& address) {
-    if (!address.starts_with("http://") && !address.starts_with("https://")) {
-        log_.Warning("refused to open \"" + address + "\": only http:// and https:// addresses are opened");
+    std::string why;
+    const std::string openable = OpenableAddress(address, pagesFolder_, why);
+    if (openable.empty()) {
+        log_.Warning("refused to open \"" + address + "\": " + why);
         return;
     }
     if (video_.Offscreen()) {
-        log_.Info("not opening " + address + " while running offscreen");
+        log_.Info("not opening " + openable + " while running offscreen");
         return;
     }
-    Open(address);
+    Open(openable);
 }
 
 bool SdlPlatform::CaptureScreen(const std::string& path) {

@@ -11,15 +11,15 @@ namespace engine::sdl {
 class SdlVideo;
 
 /// The Linux desktop: addresses and shared pictures open in the desktop's own programs (xdg-open),
-/// shared text goes to the clipboard. Only http:// and https:// addresses are opened; anything else is
-/// logged and refused. Offscreen (scripted runs, tests) nothing is opened and the clipboard is left
+/// shared text goes to the clipboard. Only http:// and https:// addresses and the game's own pages in
+/// `pagesFolder` are opened (engine::OpenableAddress); anything else is logged and refused. Offscreen (scripted runs, tests) nothing is opened and the clipboard is left
 /// alone. `video` and `log` must outlive the platform. `drawFrame`, when given, draws the game as it is
 /// now; a capture calls it first, so that it never shows an older frame (a script draws only for its
 /// pictures).
 class SdlPlatform final : public Platform {
 public:
-    SdlPlatform(SdlVideo& video, Log& log, std::function<void()> drawFrame = {})
-        : video_(video), log_(log), drawFrame_(std::move(drawFrame)) {}
+    SdlPlatform(SdlVideo& video, Log& log, std::string pagesFolder = {}, std::function<void()> drawFrame = {})
+        : video_(video), log_(log), pagesFolder_(std::move(pagesFolder)), drawFrame_(std::move(drawFrame)) {}
 
     void Quit() override { quit_ = true; }
     bool QuitRequested() const override { return quit_; }
@@ -35,6 +35,7 @@ private:
 
     SdlVideo& video_;
     Log& log_;
+    std::string pagesFolder_;
     std::function<void()> drawFrame_;
     ProcessLauncher launcher_;
     bool quit_ = false;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/sdl/SdlVideo.hpp"
+#include "engine/platform/FileAddress.hpp"
 
 namespace engine::sdl {
 namespace {
@@ -21,7 +22,7 @@ protected:
         std::string error;
         video_ = SdlVideo::Create(options, "/nonexistent", log_, error);
         ASSERT_TRUE(video_) << error;
-        platform_ = std::make_unique<SdlPlatform>(*video_, log_);
+        platform_ = std::make_unique<SdlPlatform>(*video_, log_, std::string(QUELLMOOR_DATA_DIR) + "/help");
     }
 
     Log log_;
@@ -35,12 +36,21 @@ TEST_P(SdlPlatformTest, OpensOnlyWebAddresses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NotWeb, SdlPlatformTest,
-                         ::testing::Values("", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.org",
+                         ::testing::Values("", "file:///etc/passwd", QUELLMOOR_DATA_DIR "/help/en/credits.html",
+                                           "file://" QUELLMOOR_DATA_DIR "/help/../content/score.json",
+                                           "javascript:alert(1)", "ftp://example.org",
                                            "--help", "/usr/bin/xterm", "httpx://example.org"));
 
 TEST_F(SdlPlatformTest, WebAddressIsNotRefused) {
     platform_->OpenAddress("https://example.org/quellmoor");
     EXPECT_FALSE(log_.Contains("refused"));
+}
+
+TEST_F(SdlPlatformTest, TheGamesOwnPageIsNotRefused) {
+    const std::string page = FileAddress(std::string(QUELLMOOR_DATA_DIR) + "/help/en/credits.html");
+    platform_->OpenAddress(page);
+    EXPECT_FALSE(log_.Contains("refused"));
+    EXPECT_TRUE(log_.Contains("not opening " + page));
 }
 
 TEST_F(SdlPlatformTest, ShareOffscreenOnlySaysWhatHappened) {
