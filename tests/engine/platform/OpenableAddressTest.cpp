@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/platform/FileAddress.hpp"
+#include "tests/engine/resource/TempFolder.hpp"
 
 namespace fs = std::filesystem;
 
@@ -14,7 +15,8 @@ namespace {
 /// A data folder with its pages in "help", a page and a text beside it, and links out of it.
 class OpenableAddressTest : public ::testing::Test {
 protected:
-    fs::path root = fs::temp_directory_path() / "quellmoor-openable address";
+    TempFolder temp;  // one of its own: CTest runs the cases of this suite side by side
+    fs::path root = fs::path(temp.Root()) / "data folder";
     fs::path pages = root / "help";
 
     void SetUp() override {
@@ -29,7 +31,6 @@ protected:
         fs::create_symlink(root, pages / "en" / "up");
         fs::create_symlink(pages / "en" / "how-to-play.html", root / "in.html");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     std::string File(const fs::path& path) const { return engine::FileAddress(path.string()); }
 };
