@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "frame/Motion.hpp"
 #include "frame/Widgets.hpp"
+#include "world/DestroiTempo.hpp"
 
 using engine::LayoutRect;
 using engine::SceneObject;
@@ -15,12 +16,6 @@ void Batida::OnCreate() {
     std::vector<engine::Graphic*> graphics;
     Object().GetComponentsInChildren(graphics);
     for (engine::Graphic* graphic : graphics) graphic->CrossFadeAlpha(0, duracao);
-    StartRoutine(Some());
-}
-
-engine::Routine Batida::Some() {
-    co_await engine::Wait{duracao};
-    Object().Destroy();
 }
 
 namespace {
@@ -28,6 +23,7 @@ namespace {
 std::unique_ptr<SceneObject> HitEffect() {
     auto canvas = Widgets::CanvasObject("Batida", kOrder);
     canvas->AddComponent<Batida>();
+    canvas->AddComponent<DestroiTempo>().Tempo = Batida::kDuracao;
     SceneObject& flash = canvas->CreateChild("Clarao");
     flash.rect = LayoutRect::Fill();
     auto& picture = flash.AddComponent<engine::Picture>();

@@ -7,14 +7,13 @@ namespace engine {
 class Engine;
 }
 
-/// The hit effect: a warm flash over the screen with a bang that fades in `duracao` seconds and goes.
+/// The hit effect's fade: the flash over the screen and its bang fade out in `duracao` seconds (the
+/// effect's DestroiTempo then removes it).
 class Batida : public engine::ComponentOf<Batida> {
 public:
-    float duracao = 0.45f;
+    static constexpr float kDuracao = 0.45f;
+    float duracao = kDuracao;
     void OnCreate() override;
-
-private:
-    engine::Routine Some();
 };
 
 /// Registers the world's resource template "Batida" (the hit effect).
