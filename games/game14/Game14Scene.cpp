@@ -21,7 +21,7 @@ using engine::SceneObject;
 namespace {
 
 /// Everything a player needs stays within 2208 x 1104 around the centre.
-constexpr float kTopRow = 450;
+constexpr float kTopRow = 470;
 constexpr glm::vec2 kMuralAt{0, 95};
 constexpr glm::vec2 kFoto{500, 500};
 constexpr float kFotoGap = 160;
