@@ -64,6 +64,13 @@ bool EmojiGlue(std::uint32_t point) {
            (point >= 0xE0020 && point <= 0xE007F);
 }
 
+bool IsEmoji(const std::string& text) {
+    const auto points = CodePoints(text);
+    return !points.empty() && Pictograph(points.front()) &&
+           std::all_of(points.begin(), points.end(),
+                       [](std::uint32_t point) { return Pictograph(point) || EmojiGlue(point); });
+}
+
 /// A line to speak is plain English for the voice: printable ASCII with a letter in it (a curly
 /// apostrophe or an accent would be misread).
 void CheckSpokenLine(const ClipReference& reference) {
@@ -125,11 +132,17 @@ std::vector<ContentRecord> Records(const ContentRecord& record, const std::strin
 
 void Emoji(const ContentRecord& record, const std::string& field) {
     const std::string text = record.String(field);
-    const auto points = CodePoints(text);
-    const bool emoji = !points.empty() && Pictograph(points.front()) &&
-                       std::all_of(points.begin(), points.end(),
-                                   [](std::uint32_t point) { return Pictograph(point) || EmojiGlue(point); });
-    if (!emoji) throw record.Error(field, "expected an emoji picture, found \"" + text + "\"");
+    if (!IsEmoji(text)) throw record.Error(field, "expected an emoji picture, found \"" + text + "\"");
+}
+
+std::vector<std::string> Emojis(const ContentRecord& record, const std::string& field, Count count) {
+    std::vector<std::string> pictures = record.Strings(field);
+    Expect(record, field, pictures.size(), count, "picture");
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (!IsEmoji(pictures[i]))
+            throw record.Error(field, "picture " + std::to_string(i + 1) + ": expected an emoji picture, found \"" +
+                                          pictures[i] + "\"");
+    return pictures;
 }
 
 std::vector<ClipReference> ClipReferences(const ContentFile& file, const std::string& effectsFile) {

@@ -48,6 +48,8 @@ std::vector<std::string> Texts(const ContentRecord& record, const std::string& f
 std::vector<ContentRecord> Records(const ContentRecord& record, const std::string& field, Count count);
 /// One emoji picture ("🍎", "👩‍🚀"): pictographs and the glue that joins them, nothing else.
 void Emoji(const ContentRecord& record, const std::string& field);
+/// A list of emoji pictures, as Emoji checks each.
+std::vector<std::string> Emojis(const ContentRecord& record, const std::string& field, Count count);
 
 // ---- A rules table: what each file must hold beyond well-formed JSON. The engine names no file;
 // the game assembles its table from the rules of each file's reader.
