@@ -72,14 +72,13 @@ engine::Picture& Forma(SceneObject& parent, const std::string& name, const Layou
     return forma;
 }
 
-/// A drawn balloon in `rect` of `parent`, swaying about its knot, with its answer label `label`.
+/// A drawn balloon in `rect` of `parent`, swaying in the wind, with its answer label `label`.
 SceneObject& Bexiga(SceneObject& parent, const std::string& name, const LayoutRect& rect, const Look::ButtonColors& cores,
                     const std::string& label, int k) {
     SceneObject& balao = parent.CreateChild(name);
     balao.rect = rect;
-    // The body turns about the knot at the bottom, inside the balloon's own rectangle.
     SceneObject& corpo = balao.CreateChild("Corpo");
-    corpo.rect = LayoutRect{{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, 0}};
+    corpo.rect = LayoutRect::Fill();
     auto& balanco = corpo.AddComponent<Game2Balanco>();
     balanco.periodo = 2.4f + 0.35f * static_cast<float>(k);
     balanco.fase = 0.7f * static_cast<float>(k);
