@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "engine/physics/Body2D.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/TextInput.hpp"
@@ -14,6 +15,12 @@ namespace {
 bool HandlesDrags(const engine::SceneObject& object) {
     return std::any_of(object.Components().begin(), object.Components().end(),
                        [](const auto& component) { return component->HandlesDrag(); });
+}
+
+/// A body that moves (a balloon, a ball) is something a player aims at.
+bool Moves(const engine::SceneObject& object) {
+    const auto* body = object.GetComponent<engine::Body2D>();
+    return body && body->type == engine::Body2D::Type::Dynamic;
 }
 
 nlohmann::ordered_json Describe(const engine::SceneObject& object, const engine::Button* button, float screenHeight) {
@@ -38,7 +45,7 @@ nlohmann::ordered_json Describe(const engine::SceneObject& object, const engine:
 void Collect(const engine::SceneObject& object, float screenHeight, nlohmann::ordered_json& out) {
     if (!object.ActiveSelf()) return;
     const auto* button = object.GetComponent<engine::Button>();
-    if (object.rect && (button || object.GetComponent<engine::TextInput>() || HandlesDrags(object)))
+    if (object.rect && (button || object.GetComponent<engine::TextInput>() || HandlesDrags(object) || Moves(object)))
         out.push_back(Describe(object, button, screenHeight));
     for (const auto& child : object.Children()) Collect(*child, screenHeight, out);
 }

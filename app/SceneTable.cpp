@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "frame/FrameScenes.hpp"
 #include "games/game01/Game1Scene.hpp"
+#include "games/game02/Game2Scene.hpp"
 #include "games/game03/Game3Scene.hpp"
 #include "games/game05/Game5Scene.hpp"
 #include "games/game06/Game6Scene.hpp"
@@ -42,6 +43,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Suporte", &BuildSuporteScene);
     engine.scenes.Register("Game", &BuildGameScene);
     engine.scenes.Register("Game1", &BuildGame1Scene);
+    engine.scenes.Register("Game2", &BuildGame2Scene);
     engine.scenes.Register("Game3", &BuildGame3Scene);
     engine.scenes.Register("Game5", &BuildGame5Scene);
     engine.scenes.Register("Game6", &BuildGame6Scene);

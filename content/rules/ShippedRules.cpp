@@ -2,6 +2,7 @@
 
 #include "content/rules/SharedRules.hpp"
 #include "games/game01/Game1Rule.hpp"
+#include "games/game02/Game2Rule.hpp"
 #include "games/game03/Game3Rule.hpp"
 #include "games/game05/Game5Rule.hpp"
 #include "games/game06/Game6Rule.hpp"
@@ -17,6 +18,7 @@ const engine::ContentRules& ShippedContentRules() {
         engine::ContentRules table = SharedContentRules();
         // A game adds its rule here (a function in games/gameNN/GameNRule.cpp).
         table.push_back(Game1Rule());
+        table.push_back(Game2Rule());
         table.push_back(Game3Rule());
         table.push_back(Game5Rule());
         table.push_back(Game6Rule());
