@@ -10,7 +10,7 @@ namespace {
 constexpr engine::Color kGasta{0.62f, 0.64f, 0.70f, 0.8f};
 }
 
-void Game13Placar::Step(float) {
+void Game13Placar::Atualiza() {
     if (!jogo) return;
     const int pergunta = std::min(jogo->Rodada + 1, Game13_Principal::kPerguntas);
     if (rodada) rodada->text = std::to_string(pergunta) + "/" + std::to_string(Game13_Principal::kPerguntas);

@@ -17,5 +17,9 @@ public:
     static constexpr const char* kVida = "❤️";
     static constexpr const char* kVidaGasta = "🤍";
 
-    void Step(float dt) override;
+    void OnEnable() override { Atualiza(); }
+    void Step(float) override { Atualiza(); }
+
+private:
+    void Atualiza();
 };

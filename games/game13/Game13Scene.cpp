@@ -41,8 +41,8 @@ constexpr float kZumbiX = 950;
 constexpr float kChegadaX = -880;
 constexpr float kTrilhoY = -445;
 /// Pots come out of the machine on the left and go into the funnel on the right.
-constexpr float kEntradaX = -1180;
-constexpr float kLimiteX = 1150;
+constexpr float kEntradaX = -1010;
+constexpr float kLimiteX = 1060;
 
 constexpr float kVelocidadePote = 2.5f;
 constexpr float kVelocidadeZumbi = 0.7f;
@@ -97,8 +97,8 @@ engine::Picture& Decor(SceneObject& parent, const std::string& name, glm::vec2 a
 /// walks to behind its fence.
 void Scenery(SceneObject& canvas) {
     SceneObject& cenario = Layer(canvas, "Cenario");
-    Decor(cenario, "Sol", {-430, 150}, 130, "🌤️");
-    Decor(cenario, "Nuvem", {330, 170}, 120, "☁️");
+    Decor(cenario, "Sol", {-640, 500}, 110, "🌤️");
+    Decor(cenario, "Nuvem", {430, 505}, 110, "☁️");
     Shape(cenario, "Grama", Centre({0, kChao + 70 - 500}, {4000, 1000}), kGrama, kGramaFunda, 0, engine::Shape::Rect);
     Decor(cenario, "Casa", {kChegadaX - 135, kChao + 125}, 270, "🏡");
     for (int k = 0; k < 3; ++k)
