@@ -3,6 +3,7 @@
 #include "content/rules/SharedRules.hpp"
 #include "games/game01/Game1Rule.hpp"
 #include "games/game03/Game3Rule.hpp"
+#include "games/game04/Game4Rule.hpp"
 #include "games/game05/Game5Rule.hpp"
 #include "games/game06/Game6Rule.hpp"
 #include "games/game08/Game8Rule.hpp"
@@ -17,6 +18,7 @@ const engine::ContentRules& ShippedContentRules() {
         // A game adds its rule here (a function in games/gameNN/GameNRule.cpp).
         table.push_back(Game1Rule());
         table.push_back(Game3Rule());
+        table.push_back(Game4Rule());
         table.push_back(Game5Rule());
         table.push_back(Game6Rule());
         table.push_back(Game8Rule());
