@@ -251,6 +251,7 @@ TEST_F(Game4Test, MovingTheHandleOffABallClearsTheChoiceAndTheLastBallTouchedIsC
         const engine::SceneObject* over = at == first ? &h.Get("Bola0") : at == second ? &h.Get("Bola1") : nullptr;
         EXPECT_EQ(Estaticos3D::Game4_Colidiu.get(), over);
     }
+    EXPECT_TRUE(h.Engine().log.Contains("Colidiu Com Bola1 - Fantasma"));
     h.Engine().PostPointer({engine::PointerEvent::Kind::Up, second});
     h.Steps(1);
     EXPECT_TRUE(Jogo().Soltado);
