@@ -5,6 +5,7 @@
 #include "games/game01/Game1Scene.hpp"
 #include "games/game02/Game2Scene.hpp"
 #include "games/game03/Game3Scene.hpp"
+#include "games/game04/Game4Scene.hpp"
 #include "games/game05/Game5Scene.hpp"
 #include "games/game06/Game6Scene.hpp"
 #include "games/game08/Game8Scene.hpp"
@@ -46,6 +47,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Game1", &BuildGame1Scene);
     engine.scenes.Register("Game2", &BuildGame2Scene);
     engine.scenes.Register("Game3", &BuildGame3Scene);
+    engine.scenes.Register("Game4", &BuildGame4Scene);
     engine.scenes.Register("Game5", &BuildGame5Scene);
     engine.scenes.Register("Game6", &BuildGame6Scene);
     engine.scenes.Register("Game8", &BuildGame8Scene);

@@ -4,6 +4,7 @@
 #include "games/game01/Game1Rule.hpp"
 #include "games/game02/Game2Rule.hpp"
 #include "games/game03/Game3Rule.hpp"
+#include "games/game04/Game4Rule.hpp"
 #include "games/game05/Game5Rule.hpp"
 #include "games/game06/Game6Rule.hpp"
 #include "games/game08/Game8Rule.hpp"
@@ -21,6 +22,7 @@ const engine::ContentRules& ShippedContentRules() {
         table.push_back(Game1Rule());
         table.push_back(Game2Rule());
         table.push_back(Game3Rule());
+        table.push_back(Game4Rule());
         table.push_back(Game5Rule());
         table.push_back(Game6Rule());
         table.push_back(Game8Rule());
