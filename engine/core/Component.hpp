@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +78,8 @@ private:
     friend class Engine;
     void EraseFinishedRoutines();
     SceneObject* object_ = nullptr;
-    std::vector<Routine> routines_;
+    /// A deque: a routine may start others while it runs, and must stay where it is meanwhile.
+    std::deque<Routine> routines_;
     int resuming_ = 0;
     bool enabled_ = false;
     // The engine's bookkeeping of its passes.

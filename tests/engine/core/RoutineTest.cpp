@@ -10,11 +10,15 @@ struct Recorder : ComponentOf<Recorder> {
     std::vector<std::string>* events = nullptr;
     double waitSeconds = 2;
     bool deactivateSelf = false;
+    /// Routines the routine starts of its own after its wait, before it deactivates its object.
+    int helpers = 0;
 
+    Routine Helper() { co_await Wait{10}; }
     Routine Run() {
         events->push_back("start");
         co_await Wait{waitSeconds};
         events->push_back("after wait");
+        for (int i = 0; i < helpers; ++i) StartRoutine(Helper());
         if (deactivateSelf) Object().SetActive(false);
         co_await NextStep();
         events->push_back("next step");
@@ -79,6 +83,17 @@ TEST_F(RoutineTest, ARoutineThatDeactivatesItsOwnObjectStopsThere) {
     Steps(5);
     EXPECT_EQ(events, (std::vector<std::string>{"start", "after wait"}));
     EXPECT_FALSE(holder->GetComponent<Recorder>()->HasRoutines());
+}
+
+TEST_F(RoutineTest, ARoutineThatStartsManyMoreAndThenStopsThemAllEndsCleanly) {
+    // The routines it starts make room for themselves while it runs; it must still be where it was
+    // when it stops (the sanitizer build sees a routine kept in moved storage).
+    SceneObject* holder = nullptr;
+    Recorder& recorder = Start(holder, 0, true);
+    recorder.helpers = 64;
+    Steps(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "after wait"}));
+    EXPECT_FALSE(recorder.HasRoutines());
 }
 
 TEST_F(RoutineTest, DestroyAndSceneChangeEndRoutines) {
