@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "engine/physics/Body2D.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/TextInput.hpp"
@@ -15,6 +16,9 @@ bool HandlesDrags(const engine::SceneObject& object) {
     return std::any_of(object.Components().begin(), object.Components().end(),
                        [](const auto& component) { return component->HandlesDrag(); });
 }
+
+/// What a shot can hit (a cage of the slingshot game) is aimed at, so it is listed too.
+bool HasBody(const engine::SceneObject& object) { return object.GetComponent<engine::Body2D>() != nullptr; }
 
 nlohmann::ordered_json Describe(const engine::SceneObject& object, const engine::Button* button, float screenHeight) {
     const auto corners = engine::WorldCorners(object);
@@ -38,7 +42,7 @@ nlohmann::ordered_json Describe(const engine::SceneObject& object, const engine:
 void Collect(const engine::SceneObject& object, float screenHeight, nlohmann::ordered_json& out) {
     if (!object.ActiveSelf()) return;
     const auto* button = object.GetComponent<engine::Button>();
-    if (object.rect && (button || object.GetComponent<engine::TextInput>() || HandlesDrags(object)))
+    if (object.rect && (button || object.GetComponent<engine::TextInput>() || HandlesDrags(object) || HasBody(object)))
         out.push_back(Describe(object, button, screenHeight));
     for (const auto& child : object.Children()) Collect(*child, screenHeight, out);
 }

@@ -9,6 +9,7 @@
 #include "games/game09/Game9Rule.hpp"
 #include "games/game10/Game10Rule.hpp"
 #include "games/game11/Game11Rule.hpp"
+#include "games/game12/Game12Rule.hpp"
 #include "games/game15/Game15Rule.hpp"
 
 const engine::ContentRules& ShippedContentRules() {
@@ -23,6 +24,7 @@ const engine::ContentRules& ShippedContentRules() {
         table.push_back(Game9Rule());
         table.push_back(Game10Rule());
         table.push_back(Game11Rule());
+        table.push_back(Game12Rule());
         table.push_back(Game15Rule());
         return table;
     }();
