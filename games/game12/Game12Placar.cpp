@@ -54,6 +54,7 @@ void Game12Placar::Step(float dt) {
     Atualiza();
     const bool aberta = jogo->CanvasPergunta && jogo->CanvasPergunta->ActiveInHierarchy();
     if (aberta && !aberta_) Abriu();
+    if (!aberta && aberta_) Fechou();
     aberta_ = aberta;
     Treme(dt);
     Voa(dt);
@@ -74,6 +75,14 @@ void Game12Placar::Abriu() {
             figura->emoji = aparencia->passaro;
     }
     if (auto* orelha = jogo->Object().GetComponent<engine::AudioPlayer>()) orelha->PlayOneShot(somAbre);
+}
+
+void Game12Placar::Fechou() {
+    engine::SceneObject* gaiola = jogo->GaiolaAtingida();
+    if (!gaiola || !gaiola->ActiveSelf()) return;
+    // Answered wrong: the bird is still locked in, and its cage rattles.
+    tremendo_ = gaiola;
+    tremor_ = 0;
 }
 
 void Game12Placar::Treme(float dt) {

@@ -11,7 +11,8 @@
 /// What the slingshot game shows around the rules, kept up with the game every step: the birds freed
 /// ("3/9"), the wrong answers left as hearts; when a question opens, the cage that was hit pops, the
 /// panel shows its bird and sounds `somAbre`; the judgement of an answer at once (Julgou: a right one
-/// turns its button green with a tick, a wrong one red with a cross, shaking); a freed bird flaps on
+/// turns its button green with a tick, a wrong one red with a cross, shaking, and when the question
+/// closes on it the cage rattles); a freed bird flaps on
 /// its way home and, once it is there, settles on the next perch of the forest (`pousados`, in order)
 /// with `somPouso`, and the flying bird hides.
 class Game12Placar : public engine::ComponentOf<Game12Placar> {
@@ -42,6 +43,7 @@ public:
 private:
     void Atualiza();
     void Abriu();
+    void Fechou();
     void Pousou();
     void Voa(float dt);
     void Treme(float dt);

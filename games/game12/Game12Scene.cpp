@@ -109,7 +109,8 @@ void Scenery(SceneObject& canvas, Game12Placar& placar) {
         Widgets::Emoji(cenario, "Nuvem", Centre({nuvem.x, nuvem.y}, {nuvem.z, nuvem.z}), "☁️");
     Shape(cenario, "Colina", Centre({-620, -330}, {1500, 640}), kColina, engine::Shape::Circle);
     Shape(cenario, "Colina2", Centre({760, -360}, {1300, 560}), kColina, engine::Shape::Circle);
-    Gradient(cenario, "Campo", LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 560}}, kCampo, kCampoFundo, 0);
+    // From the horizon behind the cages down past the screen's bottom, whatever the screen's shape.
+    Gradient(cenario, "Campo", LayoutRect{{0, 0.5f}, {1, 0.5f}, {0.5f, 1}, {0, -60}, {0, 3000}}, kCampo, kCampoFundo, 0);
 
     SceneObject& floresta = Layer(cenario, "Floresta");
     const struct {

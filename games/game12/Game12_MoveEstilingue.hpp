@@ -7,8 +7,9 @@
 /// the slingshot's, angle = -atan2(dx, dy) in degrees (0 straight up, positive to the left). Strictly
 /// between -90 and 90 the slingshot turns to that angle about the axis facing the viewer and `Alvo` is
 /// tinted opaque white; otherwise (the pointer below it) it keeps its direction and `Alvo` is white at
-/// alpha 50/255. The pointer is the scene's PointerDispatcher's: where a finger or the mouse last
-/// pressed, moved or let go.
+/// alpha 50/255. It turns only while `Alvo` is shown (a shot can be aimed), so that pressing an answer
+/// of an open question does not swing it round. The pointer is the scene's PointerDispatcher's: where a
+/// finger or the mouse last pressed, moved or let go.
 class Game12_MoveEstilingue : public engine::ComponentOf<Game12_MoveEstilingue> {
 public:
     engine::Ref<engine::Picture> Alvo;

@@ -261,7 +261,10 @@ TEST_F(Game12Test, ACageAnsweredWrongStaysAndAsksItsQuestionAgain) {
     const std::string cage = Hit();
     const std::string pergunta = h.Text("TxtPergunta");
     EXPECT_EQ(pergunta, Aberta().Pergunta);
-    h.Click(Resposta(false));
+    const float aimed = h.Get("Estilingue").transform.LocalEuler().z;
+    // An answer at a side, far off the line of the shot.
+    h.Click(h.Text("Resposta0") != Aberta().Respostas[0] ? "Resposta0" : "Resposta2");
+    EXPECT_FLOAT_EQ(h.Get("Estilingue").transform.LocalEuler().z, aimed);  // it did not swing to the answer
     EXPECT_FALSE(h.Active("EventSystem"));
     EXPECT_EQ(h.Mixer().played.back(), "fx:wrong");
     EXPECT_EQ(h.Get("Selo").GetComponent<engine::Picture>()->emoji, "❌");
