@@ -10,6 +10,7 @@
 void Game12_MoveEstilingue::Step(float) {
     if (!ponteiro_) ponteiro_ = GetEngine().FindComponent<engine::PointerDispatcher>();
     if (!ponteiro_ || (Alvo && !Alvo->Object().ActiveInHierarchy())) return;
+    if (!ponteiro_->Held() && !ponteiro_->ReleasedThisStep()) return;
     const glm::vec2 d = ponteiro_->Position() - glm::vec2(Object().WorldPosition());
     const float angle = -glm::degrees(std::atan2(d.x, d.y));
     const bool mirando = angle > -90 && angle < 90;

@@ -271,6 +271,8 @@ TEST_F(Game12Test, ACageAnsweredWrongStaysAndAsksItsQuestionAgain) {
     h.Run(Erro());
     EXPECT_FALSE(h.Active("CanvasPergunta"));
     EXPECT_TRUE(h.Active("EventSystem"));
+    h.Steps(2);
+    EXPECT_FLOAT_EQ(h.Get("Estilingue").transform.LocalEuler().z, aimed);  // nor when the question closed
     EXPECT_TRUE(h.Active(cage));
     EXPECT_EQ(Jogo().Erros, 1);
     EXPECT_EQ(h.Get("Vida2").GetComponent<engine::Picture>()->emoji, "🤍");
