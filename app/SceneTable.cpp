@@ -12,6 +12,7 @@
 #include "games/game09/Game9Scene.hpp"
 #include "games/game10/Game10Scene.hpp"
 #include "games/game11/Game11Scene.hpp"
+#include "games/game12/Game12Scene.hpp"
 #include "games/game13/Game13Scene.hpp"
 #include "games/game14/Game14Scene.hpp"
 #include "games/game15/Game15Scene.hpp"
@@ -54,6 +55,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Game9", &BuildGame9Scene);
     engine.scenes.Register("Game10", &BuildGame10Scene);
     engine.scenes.Register("Game11", &BuildGame11Scene);
+    engine.scenes.Register("Game12", &BuildGame12Scene);
     engine.scenes.Register("Game13", &BuildGame13Scene);
     engine.scenes.Register("Game14", &BuildGame14Scene);
     engine.scenes.Register("Game15", &BuildGame15Scene);

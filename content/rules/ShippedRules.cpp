@@ -11,6 +11,7 @@
 #include "games/game09/Game9Rule.hpp"
 #include "games/game10/Game10Rule.hpp"
 #include "games/game11/Game11Rule.hpp"
+#include "games/game12/Game12Rule.hpp"
 #include "games/game13/Game13Rule.hpp"
 #include "games/game14/Game14Rule.hpp"
 #include "games/game15/Game15Rule.hpp"
@@ -29,6 +30,7 @@ const engine::ContentRules& ShippedContentRules() {
         table.push_back(Game9Rule());
         table.push_back(Game10Rule());
         table.push_back(Game11Rule());
+        table.push_back(Game12Rule());
         table.push_back(Game13Rule());
         table.push_back(Game14Rule());
         table.push_back(Game15Rule());
