@@ -11,6 +11,7 @@
 #include "games/game10/Game10Scene.hpp"
 #include "games/game11/Game11Scene.hpp"
 #include "games/game15/Game15Scene.hpp"
+#include "games/game16/Game16Scene.hpp"
 #include "screens/FimScene.hpp"
 #include "screens/GamesScene.hpp"
 #include "screens/IntroScene.hpp"
@@ -47,4 +48,5 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Game10", &BuildGame10Scene);
     engine.scenes.Register("Game11", &BuildGame11Scene);
     engine.scenes.Register("Game15", &BuildGame15Scene);
+    engine.scenes.Register("Game16", &BuildGame16Scene);
 }

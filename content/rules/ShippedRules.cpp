@@ -10,6 +10,7 @@
 #include "games/game10/Game10Rule.hpp"
 #include "games/game11/Game11Rule.hpp"
 #include "games/game15/Game15Rule.hpp"
+#include "games/game16/Game16Rule.hpp"
 
 const engine::ContentRules& ShippedContentRules() {
     static const engine::ContentRules rules = [] {
@@ -24,6 +25,7 @@ const engine::ContentRules& ShippedContentRules() {
         table.push_back(Game10Rule());
         table.push_back(Game11Rule());
         table.push_back(Game15Rule());
+        table.push_back(Game16Rule());
         return table;
     }();
     return rules;
