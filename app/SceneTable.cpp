@@ -16,6 +16,7 @@
 #include "games/game13/Game13Scene.hpp"
 #include "games/game14/Game14Scene.hpp"
 #include "games/game15/Game15Scene.hpp"
+#include "games/game16/Game16Scene.hpp"
 #include "screens/FimScene.hpp"
 #include "screens/GamesScene.hpp"
 #include "screens/IntroScene.hpp"
@@ -59,4 +60,5 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Game13", &BuildGame13Scene);
     engine.scenes.Register("Game14", &BuildGame14Scene);
     engine.scenes.Register("Game15", &BuildGame15Scene);
+    engine.scenes.Register("Game16", &BuildGame16Scene);
 }

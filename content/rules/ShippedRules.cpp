@@ -15,6 +15,7 @@
 #include "games/game13/Game13Rule.hpp"
 #include "games/game14/Game14Rule.hpp"
 #include "games/game15/Game15Rule.hpp"
+#include "games/game16/Game16Rule.hpp"
 
 const engine::ContentRules& ShippedContentRules() {
     static const engine::ContentRules rules = [] {
@@ -34,6 +35,7 @@ const engine::ContentRules& ShippedContentRules() {
         table.push_back(Game13Rule());
         table.push_back(Game14Rule());
         table.push_back(Game15Rule());
+        table.push_back(Game16Rule());
         return table;
     }();
     return rules;

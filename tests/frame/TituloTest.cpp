@@ -92,8 +92,7 @@ TEST(TituloTest, PlayLoadsTheGameOfTheMenu) {
     Estaticos3D::GameAtual = 16;
     h.Load("Titulo");
     h.Click("Play");
-    // Only the scene is missing: the title screen asked for it.
-    EXPECT_TRUE(h.Engine().log.Contains("no scene named \"Game16\""));
+    EXPECT_EQ(h.TopScene(), "Game16");
 }
 
 std::string Lower(std::string text) {

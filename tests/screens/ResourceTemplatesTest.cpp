@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/ui/Graphic.hpp"
 #include "screens/Main.hpp"
 #include "state/Estaticos3D.hpp"
@@ -84,10 +86,11 @@ TEST(ResourceTemplatesTest, TheCannotKeepBannerCatchesNoPress) {
 TEST(ResourceTemplatesTest, ALoadingOverlayWhoseLoadFailedLeavesNothingToCatchTheNextPress) {
     Harness h;
     Estaticos3D::GameAtual = 16;
+    h.Engine().scenes.Register("Game16", [](engine::Scene&) { throw std::runtime_error("its content is broken"); });
     h.Load("Titulo");
-    h.Click("Play");  // "Game16" is not built yet
+    h.Click("Play");
     EXPECT_EQ(h.Engine().FindPath("Load"), nullptr);
-    EXPECT_TRUE(h.Engine().log.Contains("no scene named \"Game16\""));
+    EXPECT_TRUE(h.Engine().log.Contains("the scene \"Game16\" could not be built"));
     h.Click("Lang1");
     EXPECT_EQ(Estaticos3D::IDIOMA, 1);
 }
