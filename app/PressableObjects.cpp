@@ -17,16 +17,8 @@ bool HandlesDrags(const engine::SceneObject& object) {
                        [](const auto& component) { return component->HandlesDrag(); });
 }
 
-<<<<<<< HEAD
-/// A body that moves (a balloon, a ball) is something a player aims at.
-bool Moves(const engine::SceneObject& object) {
-    const auto* body = object.GetComponent<engine::Body2D>();
-    return body && body->type == engine::Body2D::Type::Dynamic;
-}
-=======
 /// What a shot can hit (a cage of the slingshot game) is aimed at, so it is listed too.
 bool HasBody(const engine::SceneObject& object) { return object.GetComponent<engine::Body2D>() != nullptr; }
->>>>>>> wt-12
 
 nlohmann::ordered_json Describe(const engine::SceneObject& object, const engine::Button* button, float screenHeight) {
     const auto corners = engine::WorldCorners(object);
@@ -50,11 +42,7 @@ nlohmann::ordered_json Describe(const engine::SceneObject& object, const engine:
 void Collect(const engine::SceneObject& object, float screenHeight, nlohmann::ordered_json& out) {
     if (!object.ActiveSelf()) return;
     const auto* button = object.GetComponent<engine::Button>();
-<<<<<<< HEAD
-    if (object.rect && (button || object.GetComponent<engine::TextInput>() || HandlesDrags(object) || Moves(object)))
-=======
     if (object.rect && (button || object.GetComponent<engine::TextInput>() || HandlesDrags(object) || HasBody(object)))
->>>>>>> wt-12
         out.push_back(Describe(object, button, screenHeight));
     for (const auto& child : object.Children()) Collect(*child, screenHeight, out);
 }

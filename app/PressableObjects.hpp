@@ -7,16 +7,8 @@ class Engine;
 
 /// What a player can press or drag on the screen now, for a program that plays the game (see
 /// docs/scripting.md, `print objects`): {"scene", "width", "height", "objects": [...]}, where each object
-<<<<<<< HEAD
-/// is shown and has a button, a text field, a component that handles drags or a body that moves (a
-/// dynamic Body2D: what a player aims at), back to front, with its
-/// "name", "path", "text" (its own text label's, else the first among its descendants, else ""), its
-/// screen rectangle "x", "y", "width", "height" in whole pixels from the top-left, y down, and
-/// "interactable" (a button's flag; true for the others).
-=======
 /// is shown and has a button, a text field, a component that handles drags or a physics body (what a shot
 /// can hit), back to front, with its "name", "path", "text" (its own text label's, else the first among
 /// its descendants, else ""), its screen rectangle "x", "y", "width", "height" in whole pixels from the
 /// top-left, y down, and "interactable" (a button's flag; true for the others).
->>>>>>> wt-12
 nlohmann::ordered_json PressableObjects(const engine::Engine& engine);
