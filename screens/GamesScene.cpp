@@ -49,12 +49,21 @@ void BuildGamesScene(engine::Scene& scene) {
         const int row = (n - 1) / kColumns;
         const glm::vec2 at{column * (kTile.x + kGap) + kTile.x / 2, -(row * (kTile.y + kGap) + kTile.y / 2)};
         auto& button = Widgets::MakeButton(grid, "BtnGame" + std::to_string(n), LayoutRect::At({0, 1}, at, kTile),
-                                           std::to_string(n), Look::kLight, Look::kHeading);
+                                           GameArt::ShortName(n, Estaticos3D::IDIOMA), Look::kLight, Look::kSmall);
         SceneObject& tile = button.Object();
         Motion::PopIn(tile, kTileDelay * static_cast<float>(n - 1));
-        tile.FindChild("Label")->rect = LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 22}, {0, 76}};
-        tile.FindChild("Label")->GetComponent<engine::TextLabel>()->color = Look::kSeaDeep;
-        Widgets::Emoji(tile, "Icon", LayoutRect::At({0.5f, 1}, {0, -88}, {124, 124}), GameArt::Emoji(n));
+        SceneObject& name = *tile.FindChild("Label");
+        name.rect = LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {-24, 84}};
+        auto& label = *name.GetComponent<engine::TextLabel>();
+        label.color = Look::kSeaDeep;
+        label.minFontSize = 26;
+        label.maxLines = 2;
+        Widgets::Emoji(tile, "Icon", LayoutRect::At({0.5f, 1}, {0, -84}, {120, 120}), GameArt::Emoji(n));
+        // The game's number, small, in the top-left corner: teachers name the games by number.
+        SceneObject& badge = Widgets::Panel(tile, "Numero", LayoutRect::At({0, 1}, {34, -34}, {56, 56}), Look::kSand, 28).Object();
+        badge.GetComponent<engine::Picture>()->shadow = 0;
+        badge.GetComponent<engine::Picture>()->raycastTarget = false;
+        Widgets::Label(badge, "Texto", LayoutRect::Fill(), std::to_string(n), Look::kSmall * 0.8f, Look::kSeaDeep, true);
         auto& check = Widgets::Emoji(tile, "Check" + std::to_string(n), LayoutRect::At({1, 1}, {-18, -18}, {84, 84}), "✅");
         check.Object().SetActive(false);
         games.ListaChecks.emplace_back(&check.Object());

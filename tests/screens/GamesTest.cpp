@@ -37,6 +37,21 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"OtherProfilesDoNotCount", {{"Pedro_Game_1", 10}, {"maria_Game_2", 9}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GamesTest, EachTileShowsItsNumberAndShortNameInTheInterfaceLanguage) {
+    const struct {
+        int idioma;
+        const char* seventh;
+    } cases[] = {{0, "Maze"}, {1, "Labirinto"}, {2, "Laberinto"}};
+    for (const auto& c : cases) {
+        Harness h;
+        Estaticos3D::IDIOMA = c.idioma;
+        h.Load("Games");
+        EXPECT_EQ(h.Text("Canvas/Grade/BtnGame7/Label"), c.seventh);
+        EXPECT_EQ(h.Text("Canvas/Grade/BtnGame7/Numero"), "7");
+        for (int n = 1; n <= 16; ++n) EXPECT_FALSE(h.Text("Canvas/Grade/BtnGame" + std::to_string(n) + "/Label").empty()) << n;
+    }
+}
+
 TEST(GamesTest, AGameButtonOpensItsTitleScreen) {
     Harness h;
     h.Load("Games");
