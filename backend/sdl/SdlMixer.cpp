@@ -1,5 +1,7 @@
 #include "backend/sdl/SdlMixer.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <SDL.h>
@@ -27,13 +29,28 @@ bool Playing(const Mix_Chunk* chunk) {
 
 }  // namespace
 
+struct MusicDeleter {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+/// The music track playing, by file.
+struct SdlMixer::Music {
+    std::string file;
+    std::unique_ptr<Mix_Music, MusicDeleter> track;
+};
+
 /// Loaded clips by file; a clip still playing on some channel is never dropped.
 struct SdlMixer::Chunks {
     LruCache<std::string, ChunkPtr> loaded{kChunkBudget};
     std::set<std::string> unreadable;
 };
 
-SdlMixer::SdlMixer(Log& log) : log_(log), chunks_(std::make_unique<Chunks>()), onChannel_(kChannels) {}
+SdlMixer::SdlMixer(Log& log)
+    : log_(log),
+      chunks_(std::make_unique<Chunks>()),
+      onChannel_(kChannels),
+      speechOnChannel_(kChannels),
+      music_(std::make_unique<Music>()) {}
 
 std::unique_ptr<Mixer> SdlMixer::Open(Log& log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -52,6 +69,8 @@ std::unique_ptr<Mixer> SdlMixer::Open(Log& log) {
 
 SdlMixer::~SdlMixer() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    music_.reset();
     chunks_.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -87,6 +106,7 @@ PlayHandle SdlMixer::Play(const SoundClip& clip) {
     if (paused_) Mix_Pause(channel);
     const PlayHandle play{++lastSerial_};
     onChannel_[static_cast<std::size_t>(channel)] = play;
+    speechOnChannel_[static_cast<std::size_t>(channel)] = !clip.id.starts_with("fx:");
     copies_.Started(clip.file, play, now);
     return play;
 }
@@ -107,10 +127,42 @@ void SdlMixer::Stop(PlayHandle play) {
 
 void SdlMixer::SetPaused(bool paused) {
     paused_ = paused;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
+        Mix_PauseMusic();
+    } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+void SdlMixer::PlayMusic(const std::string& file) {
+    if (file == music_->file) return;
+    StopMusic();
+    music_->file = file;
+    music_->track.reset(Mix_LoadMUS(file.c_str()));
+    if (!music_->track) {
+        log_.Warning("cannot play the music " + file + " (" + Mix_GetError() + ")");
+        return;
+    }
+    Mix_PlayMusic(music_->track.get(), -1);
+    if (paused_) Mix_PauseMusic();
+}
+
+void SdlMixer::StopMusic() {
+    Mix_HaltMusic();
+    music_->track.reset();
+    music_->file.clear();
+}
+
+void SdlMixer::SetMusicVolume(float volume) {
+    Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+}
+
+bool SdlMixer::SpeechSounding() const {
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (speechOnChannel_[static_cast<std::size_t>(channel)] && Mix_Playing(channel) && !Mix_Paused(channel)) return true;
+    return false;
 }
 
 }  // namespace engine::sdl

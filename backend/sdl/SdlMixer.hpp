@@ -12,7 +12,7 @@ struct Mix_Chunk;
 
 namespace engine::sdl {
 
-/// The sound device through SDL_mixer: 44.1 kHz stereo, 16 channels. WAV files are loaded on first play
+/// The sound device through SDL_mixer: 44.1 kHz stereo, 16 channels, and one music track (Ogg). WAV files are loaded on first play
 /// and kept, within a memory budget, while they are not playing. A clip that cannot be loaded is logged
 /// once and plays nothing. Copies of one clip are limited by a CopyLimiter: at most three sound at
 /// once, and a start within 40 ms of the newest copy joins it.
@@ -28,6 +28,10 @@ public:
     void Stop(PlayHandle play) override;
     void SetPaused(bool paused) override;
     bool Paused() const override { return paused_; }
+    void PlayMusic(const std::string& file) override;
+    void StopMusic() override;
+    void SetMusicVolume(float volume) override;
+    bool SpeechSounding() const override;
 
 private:
     struct Chunks;
@@ -39,8 +43,11 @@ private:
     Log& log_;
     std::unique_ptr<Chunks> chunks_;
     CopyLimiter copies_{{0.04, 3}};
-    /// The play last started on each channel.
+    /// The play last started on each channel, and whether it was speech.
     std::vector<PlayHandle> onChannel_;
+    std::vector<bool> speechOnChannel_;
+    struct Music;
+    std::unique_ptr<Music> music_;
     std::uint64_t lastSerial_ = 0;
     bool paused_ = false;
 };

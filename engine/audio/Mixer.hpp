@@ -28,9 +28,19 @@ public:
     /// Stops `play` while it still sounds; a play that has finished (or no play) stops nothing, even
     /// when a newer sound now uses the channel it had.
     virtual void Stop(PlayHandle play) = 0;
-    /// The global pause: every channel holds while it is set.
+    /// The global pause: every channel, and the music, holds while it is set.
     virtual void SetPaused(bool paused) = 0;
     virtual bool Paused() const = 0;
+
+    /// Music: one track looping under the clips. Asking for the track that already plays changes
+    /// nothing; another replaces it; none stops it.
+    virtual void PlayMusic(const std::string& /*file*/) {}
+    virtual void StopMusic() {}
+    /// The music's loudness, 0 to 1 of its full.
+    virtual void SetMusicVolume(float /*volume*/) {}
+    /// True while a clip that is not a short effect sounds (its id does not begin with "fx:"): speech,
+    /// which the music makes room for.
+    virtual bool SpeechSounding() const { return false; }
 };
 
 /// Plays nothing; used headless, when there is no audio device and with --mute.
@@ -45,7 +55,8 @@ private:
     bool paused_ = false;
 };
 
-/// Plays nothing but remembers what was asked to play, in order; for tests.
+/// Plays nothing but remembers what was asked to play, in order; for tests. Speech sounds while a test
+/// says so (`speaking`).
 class RecordingMixer final : public Mixer {
 public:
     PlayHandle Play(const SoundClip& clip) override {
@@ -55,7 +66,14 @@ public:
     void Stop(PlayHandle) override {}
     void SetPaused(bool paused) override { paused_ = paused; }
     bool Paused() const override { return paused_; }
+    void PlayMusic(const std::string& file) override { music = file; }
+    void StopMusic() override { music.clear(); }
+    void SetMusicVolume(float volume) override { musicVolume = volume; }
+    bool SpeechSounding() const override { return speaking; }
     std::vector<std::string> played;
+    std::string music;
+    float musicVolume = 1;
+    bool speaking = false;
 
 private:
     bool paused_ = false;
