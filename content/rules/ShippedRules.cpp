@@ -5,6 +5,7 @@
 #include "games/game03/Game3Rule.hpp"
 #include "games/game05/Game5Rule.hpp"
 #include "games/game06/Game6Rule.hpp"
+#include "games/game07/Game7Rule.hpp"
 #include "games/game08/Game8Rule.hpp"
 #include "games/game09/Game9Rule.hpp"
 #include "games/game10/Game10Rule.hpp"
@@ -19,6 +20,7 @@ const engine::ContentRules& ShippedContentRules() {
         table.push_back(Game3Rule());
         table.push_back(Game5Rule());
         table.push_back(Game6Rule());
+        table.push_back(Game7Rule());
         table.push_back(Game8Rule());
         table.push_back(Game9Rule());
         table.push_back(Game10Rule());
