@@ -29,7 +29,7 @@ namespace {
 /// Everything a player needs stays within 2208 x 1104 around the centre: the friends along the top with
 /// the countdown at their right (both stay in view while a question is open), the maze below them, the
 /// counters left of it and the direction buttons right of it.
-constexpr float kCelula = 88;
+constexpr float kCelula = kGame7Celula;
 /// The hedge shown around the corridors, in place of the maze's outer walls.
 constexpr float kBorda = 30;
 constexpr glm::vec2 kTabuleiroAt{-60, -64};
@@ -215,7 +215,7 @@ SceneObject& Avatar(SceneObject& maze, const Game7Content& content, Game7_Princi
     player.rect = Centre(at, {kToque, kToque});
     player.AddComponent<engine::Picture>().color = {1, 1, 1, 0};  // the area pressed to start
     auto& button = player.AddComponent<engine::Button>();
-    button.pressSound = engine::Engine::Get().Clips().Get("fx:whoosh");
+    button.pressSound = engine::Engine::Get().Clips().Get("fx:pop");
     Widgets::Bind(button, engine::Ref<Game7_Principal>(&jogo), &Game7_Principal::CliquePlayer);
     Widgets::Emoji(player, "Figura", Centre({0, 0}, {kFigura, kFigura}), "🧒");
     auto& body = player.AddComponent<engine::Body2D>();
