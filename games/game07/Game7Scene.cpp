@@ -227,7 +227,7 @@ SceneObject& Avatar(SceneObject& maze, const Game7Content& content, Game7_Princi
     player.AddComponent<Game7Passo>();
     jogo.Player = &player;
 
-    auto& dica = Widgets::Emoji(maze, "Dica", Centre(at + glm::vec2(0, 100), {90, 90}), "👇");
+    auto& dica = Widgets::Emoji(maze, "Dica", Centre(at + glm::vec2(0, -100), {90, 90}), "👆");
     Motion::Bob(dica.Object(), 16, 1.2f);
     placar.dica = &dica.Object();
     return player;
@@ -324,7 +324,9 @@ void Question(SceneObject& canvas, Game7_Principal& jogo) {
     auto& painel = pergunta.AddComponent<Game7Painel>();
     painel.jogo = &jogo;
     // The shade stops short of the friends, who can still be asked while a question is open.
-    Widgets::Panel(pergunta, "Sombra", LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 1000}}, kSombraMaze, 0).shadow = 0;
+    Widgets::Panel(pergunta, "Sombra", LayoutRect{{0, 0}, {1, 0.5f}, {0.5f, 0}, {0, 0}, {0, kAmigosY - kAmigo.y / 2 - 12}},
+                   kSombraMaze, 0)
+        .shadow = 0;
     SceneObject& cartao = Widgets::Panel(pergunta, "Cartao", Centre({0, -96}, {1800, 860})).Object();
     Motion::PopIn(cartao, 0, 0.3f, 0.8f);
     auto& bolha = Gradient(cartao, "Bolha", Centre({-620, 190}, {340, 340}), Look::kSkyTop, Look::kSea, 170);
