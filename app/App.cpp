@@ -107,7 +107,7 @@ int Play(engine::Engine& engine, engine::sdl::SdlVideo& video) {
         if (!video.PollEvents(pointer, keys)) break;
         for (const auto& event : pointer) engine.PostPointer(event);
         for (const auto& event : keys) engine.PostKey(event);
-        engine.axes.SetHeld(video.HeldHorizontal());
+        engine.axes.SetHeld(video.HeldHorizontal(), video.HeldVertical());
         const float seconds = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
         engine.screenSize = video.Size();

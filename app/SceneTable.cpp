@@ -8,6 +8,7 @@
 #include "games/game04/Game4Scene.hpp"
 #include "games/game05/Game5Scene.hpp"
 #include "games/game06/Game6Scene.hpp"
+#include "games/game07/Game7Scene.hpp"
 #include "games/game08/Game8Scene.hpp"
 #include "games/game09/Game9Scene.hpp"
 #include "games/game10/Game10Scene.hpp"
@@ -52,6 +53,7 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Game4", &BuildGame4Scene);
     engine.scenes.Register("Game5", &BuildGame5Scene);
     engine.scenes.Register("Game6", &BuildGame6Scene);
+    engine.scenes.Register("Game7", &BuildGame7Scene);
     engine.scenes.Register("Game8", &BuildGame8Scene);
     engine.scenes.Register("Game9", &BuildGame9Scene);
     engine.scenes.Register("Game10", &BuildGame10Scene);

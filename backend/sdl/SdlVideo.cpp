@@ -220,6 +220,14 @@ float SdlVideo::HeldHorizontal() const {
     return static_cast<float>(right) - static_cast<float>(left);
 }
 
+float SdlVideo::HeldVertical() const {
+    if (!window_ || SDL_IsTextInputActive()) return 0;
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    const bool down = keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S];
+    const bool up = keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W];
+    return static_cast<float>(up) - static_cast<float>(down);
+}
+
 void SdlVideo::SetTextInput(bool active) {
     if (!window_) return;
     if (active)

@@ -66,6 +66,8 @@ public:
     /// The keyboard's horizontal axis as held now: -1 for the left arrow or A, 1 for the right arrow or D,
     /// 0 for neither or both, and 0 while text is being typed (an "a" typed is not a turn).
     float HeldHorizontal() const;
+    /// The keyboard's vertical axis, likewise: 1 for the up arrow or W, -1 for the down arrow or S.
+    float HeldVertical() const;
 
 private:
     explicit SdlVideo(Log& log);

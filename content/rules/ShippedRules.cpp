@@ -7,6 +7,7 @@
 #include "games/game04/Game4Rule.hpp"
 #include "games/game05/Game5Rule.hpp"
 #include "games/game06/Game6Rule.hpp"
+#include "games/game07/Game7Rule.hpp"
 #include "games/game08/Game8Rule.hpp"
 #include "games/game09/Game9Rule.hpp"
 #include "games/game10/Game10Rule.hpp"
@@ -27,6 +28,7 @@ const engine::ContentRules& ShippedContentRules() {
         table.push_back(Game4Rule());
         table.push_back(Game5Rule());
         table.push_back(Game6Rule());
+        table.push_back(Game7Rule());
         table.push_back(Game8Rule());
         table.push_back(Game9Rule());
         table.push_back(Game10Rule());

@@ -117,8 +117,16 @@ public:
     void PostKey(const KeyEvent& event) { keyEvents_.push_back(event); }
     /// The keyboard's axes: the backend sets what is held, each step moves them on.
     InputAxes axes;
-    /// The value of the input axis `name` ("Horizontal"); 0 for any other name.
-    float GetAxis(const std::string& name) const { return name == "Horizontal" ? axes.Horizontal() : 0.f; }
+    /// The value of the input axis `name` ("Horizontal" or "Vertical"); 0 for any other name.
+    float GetAxis(const std::string& name) const {
+        if (name == "Horizontal") return axes.Horizontal();
+        return name == "Vertical" ? axes.Vertical() : 0.f;
+    }
+    /// What the keyboard holds on the axis `name` now, without the axis's easing: -1, 0 or 1.
+    float GetAxisRaw(const std::string& name) const {
+        if (name == "Horizontal") return axes.HeldHorizontal();
+        return name == "Vertical" ? axes.HeldVertical() : 0.f;
+    }
 
     /// One frame step of `unscaledSeconds` real time.
     void Step(float unscaledSeconds);

@@ -5,10 +5,14 @@
 namespace engine {
 
 void InputAxes::Update(float dt) {
-    if (held_ != 0 && value_ * held_ < 0) value_ = 0;
-    const float step = sensitivity * dt;
-    if (value_ < held_) value_ = std::min(held_, value_ + step);
-    else if (value_ > held_) value_ = std::max(held_, value_ - step);
+    horizontal_.Update(sensitivity * dt);
+    vertical_.Update(sensitivity * dt);
+}
+
+void InputAxes::Axis::Update(float step) {
+    if (held != 0 && value * held < 0) value = 0;
+    if (value < held) value = std::min(held, value + step);
+    else if (value > held) value = std::max(held, value - step);
 }
 
 }  // namespace engine

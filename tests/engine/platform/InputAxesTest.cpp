@@ -31,4 +31,17 @@ TEST(InputAxesTest, PressingTheOtherWayStartsFromRest) {
     EXPECT_FLOAT_EQ(After(axes, 30), -1);
 }
 
+TEST(InputAxesTest, TheVerticalAxisMovesOnItsOwn) {
+    engine::InputAxes axes;
+    axes.SetHeld(0, -1);
+    After(axes, 6);
+    EXPECT_NEAR(axes.Vertical(), -0.3f, 1e-4f);
+    EXPECT_FLOAT_EQ(axes.Horizontal(), 0);
+    EXPECT_TRUE(axes.Moving());
+    axes.SetHeld(1, 0);
+    After(axes, 20);
+    EXPECT_FLOAT_EQ(axes.Vertical(), 0);
+    EXPECT_FLOAT_EQ(axes.Horizontal(), 1);
+}
+
 }  // namespace
