@@ -22,6 +22,7 @@
 #include "screens/GamesScene.hpp"
 #include "screens/IntroScene.hpp"
 #include "screens/MainScene.hpp"
+#include "screens/MenuMusic.hpp"
 #include "screens/PontuacaoScene.hpp"
 #include "screens/ResourceTemplates.hpp"
 #include "screens/StartScene.hpp"
@@ -33,6 +34,7 @@
 void RegisterScenes(engine::Engine& engine) {
     RegisterResourceTemplates(engine);
     RegisterWorldTemplates(engine);
+    RegisterMenuMusic(engine);
     engine.scenes.Register("Intro", &BuildIntroScene);
     engine.scenes.Register("Main", &BuildMainScene);
     engine.scenes.Register("Games", &BuildGamesScene);

@@ -4,6 +4,7 @@
 #include "frame/Motion.hpp"
 #include "frame/Widgets.hpp"
 #include "screens/Games.hpp"
+#include "screens/BotaoSom.hpp"
 #include "screens/Scenery.hpp"
 #include "state/Estaticos3D.hpp"
 #include "state/StoredKeys.hpp"
@@ -21,6 +22,7 @@ constexpr float kTileDelay = 0.03f;
 
 void BuildGamesScene(engine::Scene& scene) {
     SceneObject& canvas = MenuCanvas(scene);
+    AddSoundButton(canvas);
     // The score board's button takes the sun's corner; the sun shines whole between it and the name.
     canvas.FindChild("Sol")->rect = LayoutRect::At({1, 1}, {-410, -135}, {170, 170});
     SceneObject& controle = scene.Create("Menu");

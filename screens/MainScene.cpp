@@ -4,6 +4,7 @@
 #include "frame/Motion.hpp"
 #include "frame/Widgets.hpp"
 #include "screens/Main.hpp"
+#include "screens/BotaoSom.hpp"
 #include "screens/Scenery.hpp"
 
 using engine::LayoutRect;
@@ -48,6 +49,7 @@ void BuildMainScene(engine::Scene& scene) {
     SceneObject& controle = scene.Create("Controle");
     Main& menu = controle.AddComponent<Main>();
     SceneObject& canvas = MenuCanvas(scene);
+    AddSoundButton(canvas);
     const engine::Ref<Main> ref(&menu);
     menu.ProximaCena = "Tutorial";
 

@@ -76,6 +76,33 @@ TEST_F(SdlMixerTest, PlaysPausesAndStopsOnTheDevice) {
     std::filesystem::remove(wave);
 }
 
+TEST_F(SdlMixerTest, TheMenusMusicPlaysPausesWithEverythingAndTellsSpeechFromEffects) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string wave = WriteWave("click", 0.5, 0), speech = WriteWave("speech", 0.5, 0);
+    {
+        std::unique_ptr<Mixer> mixer = SdlMixer::Open(log_);
+        ASSERT_NE(dynamic_cast<SdlMixer*>(mixer.get()), nullptr);
+        mixer->PlayMusic(Resources(QUELLMOOR_DATA_DIR).Path("music/menus.ogg"));
+        EXPECT_EQ(Mix_PlayingMusic(), 1) << (log_.Lines().empty() ? "" : log_.Lines().back());
+        mixer->SetMusicVolume(0.5f);
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+        mixer->SetPaused(true);
+        EXPECT_EQ(Mix_PausedMusic(), 1);
+        mixer->SetPaused(false);
+        EXPECT_FALSE(mixer->SpeechSounding());
+        mixer->Play({"fx:click", wave, 0.5});
+        EXPECT_FALSE(mixer->SpeechSounding());
+        mixer->Play({"Well done!", speech, 0.5});
+        EXPECT_TRUE(mixer->SpeechSounding());
+        mixer->StopMusic();
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+        mixer->PlayMusic("/nonexistent/music.ogg");
+        EXPECT_TRUE(log_.Contains("/nonexistent/music.ogg"));
+    }
+    std::filesystem::remove(wave);
+    std::filesystem::remove(speech);
+}
+
 TEST_F(SdlMixerTest, StoppingAFinishedPlayLeavesTheNewerSoundOnItsChannel) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string shortWave = WriteWave("short", 0.05, 0.2), longWave = WriteWave("long", 2, 0.2);
