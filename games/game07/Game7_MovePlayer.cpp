@@ -119,7 +119,8 @@ void Game7_MovePlayer::OnTriggerEnter(engine::SceneObject& other) {
     if (other.name == "Presente") {
         jogo->Tempo += kPresente;
         jogo->ColidiuPresente();
-        other.Destroy();
+        other.Destroy();  // outside a step it goes at once: nothing may read it after this
+        return;
     }
     if (other.name == "Bau") jogo->ColidiuBau(other);
     if (other.tag == "Fantasma") {
