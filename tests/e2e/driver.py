@@ -8,6 +8,17 @@ import sys
 ENV = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
 
 
+def read_content(path):
+    """A game's content file, as the drivers read their right answers from it."""
+    with open(path, encoding="utf-8") as file:
+        return json.load(file)
+
+
+def content_file(folder, number):
+    """Where Game `number`'s content file lies in the content folder (`game05.json`)."""
+    return os.path.join(folder, f"game{number:02}.json")
+
+
 class Game:
     """The game on a fresh data folder, started at the profile menu, answering each line it is sent."""
 
@@ -58,6 +69,11 @@ class Game:
         """The object as `print objects` shows it, or None when it is not shown."""
         return next((o for o in self.shown() if o["name"] == name), None)
 
+    def can_press(self, name):
+        """True when the object is shown and its button can be pressed now."""
+        o = self.find(name)
+        return o is not None and o["interactable"]
+
     def press(self, name):
         """Releases the finger at the centre of the object as `print objects` shows it."""
         o = self.find(name)
@@ -92,9 +108,14 @@ class Game:
         if more:
             self.wait_for(lambda: gap in self.ask(f"print text {target}"), 20, f"the next {target} with a gap")
 
+    def result(self):
+        """Waits for the result screen and answers the points it shows."""
+        self.wait_until("print scene", "Score", 30)
+        return int(self.ask("print text Info"))
+
     def passed(self, name, number, points):
         """The result screen shows `points`, stored as the best score, and pays 10; Continue goes back."""
-        self.wait_until("print scene", "Score", 30)
+        self.expect("print scene", "Score")
         self.expect("print text Info", str(points))
         self.expect(f'print key "{name}_Game_{number}"', str(points))
         self.expect(f'print key "{name}_Grana"', "10")

@@ -4,31 +4,14 @@ over it) until the zombie falls and the question shows, then presses the answer 
 gives the question; nine right answers make 9 points.
 
 Usage: play_game13.py PROGRAM SCRATCH_FOLDER CONTENT_FILE [SHOTS_FOLDER]"""
-import json
 import os
 import shutil
 import sys
 
-from driver import Game
-
-program, scratch, content = sys.argv[1:4]
-shots = sys.argv[4] if len(sys.argv) > 4 else None
-shutil.rmtree(scratch, ignore_errors=True)
-with open(content, encoding="utf-8") as file:
-    right_answer = {record["Pergunta"]: record["Resposta"][0] for record in json.load(file)["Lista"]}
-
-game = Game(program, os.path.join(scratch, "player"))
-game.profile("Bruno")
-game.open_game(13, "Start")
-game.wait_until("print active CanvasHud", "true", 10)
+from driver import Game, read_content
 
 
-def shot(name):
-    if shots:
-        game.ask(f"shot {os.path.join(shots, name)}")
-
-
-def fire_under_the_zombie():
+def fire_under_the_zombie(game):
     """One tap on the rail under the zombie, a little ahead of it, while it is within the gun's reach."""
     shown = {o["name"]: o for o in game.shown()}
     zombie, rail = shown.get("Zumbi"), shown.get("Trilho")
@@ -40,22 +23,44 @@ def fire_under_the_zombie():
         game.ask(f"release {x} {rail['y'] + rail['height'] / 2}")
 
 
-for number in range(1, 10):
-    game.wait_until("print text Rodada", f"{number}/9", 1)  # the counter follows within a step
-    game.wait_for(lambda: game.ask("print active CanvasPergunta") == "true" or fire_under_the_zombie(), 100,
-                  f"the zombie of question {number} falling")
-    if number == 1:
-        shot("Game13-Pergunta.png")
-    question = game.ask("print text TxtPergunta")
-    if question not in right_answer:
-        game.stop(f"{question!r} is no question of the content file")
-    answer = [o["name"] for o in game.shown() if o["name"].startswith("Resposta") and o["text"] == right_answer[question]]
-    if len(answer) != 1:
-        game.stop(f"{len(answer)} answers show {right_answer[question]!r}")
-    game.press(answer[0])
-    if number == 1:
-        shot("Game13-Certo.png")
-    if number < 9:  # the spoken answer, then the next zombie
-        game.wait_until("print active CanvasPergunta", "false", 10)
-game.passed("Bruno", 13, 9)
-game.end()
+def play(game, content, shots=None):
+    """From the games menu to the result screen of Game 13; answers its points. With a `shots` folder,
+    the first question and its right answer are saved there as pictures."""
+    right_answer = {record["Pergunta"]: record["Resposta"][0] for record in read_content(content)["Lista"]}
+    game.open_game(13, "Start")
+    game.wait_until("print active CanvasHud", "true", 10)
+
+    def shot(name):
+        if shots:
+            game.ask(f"shot {os.path.join(shots, name)}")
+
+    for number in range(1, 10):
+        game.wait_until("print text Rodada", f"{number}/9", 1)  # the counter follows within a step
+        game.wait_for(lambda: game.ask("print active CanvasPergunta") == "true" or fire_under_the_zombie(game),
+                      100, f"the zombie of question {number} falling")
+        if number == 1:
+            shot("Game13-Pergunta.png")
+        question = game.ask("print text TxtPergunta")
+        if question not in right_answer:
+            game.stop(f"{question!r} is no question of the content file")
+        answer = [o["name"] for o in game.shown()
+                  if o["name"].startswith("Resposta") and o["text"] == right_answer[question]]
+        if len(answer) != 1:
+            game.stop(f"{len(answer)} answers show {right_answer[question]!r}")
+        game.press(answer[0])
+        if number == 1:
+            shot("Game13-Certo.png")
+        if number < 9:  # the spoken answer, then the next zombie
+            game.wait_until("print active CanvasPergunta", "false", 10)
+    return game.result()
+
+
+if __name__ == "__main__":
+    program, scratch, content = sys.argv[1:4]
+    shots = sys.argv[4] if len(sys.argv) > 4 else None
+    shutil.rmtree(scratch, ignore_errors=True)
+    game = Game(program, os.path.join(scratch, "player"))
+    game.profile("Bruno")
+    play(game, content, shots)
+    game.passed("Bruno", 13, 9)
+    game.end()

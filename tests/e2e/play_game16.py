@@ -5,38 +5,43 @@ screen i, which then shows that person's words from the content file. On the way
 wrong screen and one dropped on nothing go back to the table uncounted. Ten right pictures make 10 points.
 
 Usage: play_game16.py PROGRAM SCRATCH_FOLDER CONTENT_FILE"""
-import json
 import os
 import shutil
 import sys
 
-from driver import Game
+from driver import Game, read_content
 
-program, scratch, content = sys.argv[1:4]
-shutil.rmtree(scratch, ignore_errors=True)
-with open(content, encoding="utf-8") as file:
-    words = {tv["figura"]: tv["palavra"] for tv in json.load(file)["Televisoes"]}
 
-game = Game(program, os.path.join(scratch, "player"))
-game.profile("Nadia")
-game.open_game(16, "Start")
-game.wait_until("print active BTN9", "true", 2)
-people = {i: game.ask(f"print text BTN{i}") for i in range(10)}
-if len(set(people.values())) != 10 or not set(people.values()) <= set(words):
-    game.stop(f"the table shows {people}, not ten people of the content file")
+def play(game, content):
+    """From the games menu to the result screen of Game 16; answers its points."""
+    words = {tv["figura"]: tv["palavra"] for tv in read_content(content)["Televisoes"]}
+    game.open_game(16, "Start")
+    game.wait_until("print active BTN9", "true", 2)
+    people = {i: game.ask(f"print text BTN{i}") for i in range(10)}
+    if len(set(people.values())) != 10 or not set(people.values()) <= set(words):
+        game.stop(f"the table shows {people}, not ten people of the content file")
 
-# A wrong screen, then nothing at all: the picture comes back each time and nothing is counted.
-game.ask("drag BTN0 Sombra1")
-game.ask("drag BTN0 Placar")
-game.expect("print active BTN0", "true")
-game.expect("print text Placar", "0/10")
+    # A wrong screen, then nothing at all: the picture comes back each time and nothing is counted.
+    game.ask("drag BTN0 Sombra1")
+    game.ask("drag BTN0 Placar")
+    game.expect("print active BTN0", "true")
+    game.expect("print text Placar", "0/10")
 
-for i in range(10):
-    game.press(f"Sombra{i}")
-    game.expect("print active FundoEspera", "true")
-    game.wait_until("print active FundoEspera", "false", 15)
-    game.ask(f"drag BTN{i} Sombra{i}")
-    game.expect(f"print text Legenda{i}", words[people[i]])
-    game.expect("print text Placar", f"{i + 1}/10")
-game.passed("Nadia", 16, 10)
-game.end()
+    for i in range(10):
+        game.press(f"Sombra{i}")
+        game.expect("print active FundoEspera", "true")
+        game.wait_until("print active FundoEspera", "false", 15)
+        game.ask(f"drag BTN{i} Sombra{i}")
+        game.expect(f"print text Legenda{i}", words[people[i]])
+        game.expect("print text Placar", f"{i + 1}/10")
+    return game.result()
+
+
+if __name__ == "__main__":
+    program, scratch, content = sys.argv[1:4]
+    shutil.rmtree(scratch, ignore_errors=True)
+    game = Game(program, os.path.join(scratch, "player"))
+    game.profile("Nadia")
+    play(game, content)
+    game.passed("Nadia", 16, 10)
+    game.end()

@@ -5,39 +5,44 @@ word in the content file (the first of its `alternativas`), finding the ball tha
 make 10 points on the result screen.
 
 Usage: play_game4.py PROGRAM SCRATCH_FOLDER CONTENT_FILE"""
-import json
 import os
 import shutil
 import sys
 
-from driver import Game
+from driver import Game, read_content
 
 GAP = "_____"
 
-program, scratch, content = sys.argv[1:4]
-shutil.rmtree(scratch, ignore_errors=True)
-with open(content, encoding="utf-8") as file:
-    bank = json.load(file)["banco"]
-right_word = {s["frase"]: s["alternativas"][0] for s in bank}
-complete = {s["frase"]: s["fraseCompleta"] for s in bank}
 
-game = Game(program, os.path.join(scratch, "player"))
-game.profile("Tiago")
-game.ask("click BtnGame4")
-game.expect("print scene", "Titulo")
-game.ask("click Play")
-game.expect("print scene", "Game4")
-for number in range(1, 11):
-    game.wait_until("print text Rodada", f"{number}/10", 1)
-    sentence = game.ask("print text Pergunta")
-    balls = {game.ask(f"print text Bola{i}"): f"Bola{i}" for i in range(4)}
-    word = right_word[sentence]
-    if word not in balls:
-        game.stop(f"no ball shows {word!r} for {sentence!r}")
-    # The cue draws back and strikes, the cue ball rolls and pots the ball: its word fills the gap.
-    game.ask(f"drag Fantasma {balls[word]}")
-    game.wait_until("print text Pergunta", complete[sentence], 5)
-    if number < 10:
-        game.wait_for(lambda: GAP in game.ask("print text Pergunta"), 20, "the next sentence")
-game.passed("Tiago", 4, 10)
-game.end()
+def play(game, content):
+    """From the games menu to the result screen of Game 4; answers its points."""
+    bank = read_content(content)["banco"]
+    right_word = {s["frase"]: s["alternativas"][0] for s in bank}
+    complete = {s["frase"]: s["fraseCompleta"] for s in bank}
+    game.ask("click BtnGame4")
+    game.expect("print scene", "Titulo")
+    game.ask("click Play")
+    game.expect("print scene", "Game4")
+    for number in range(1, 11):
+        game.wait_until("print text Rodada", f"{number}/10", 1)
+        sentence = game.ask("print text Pergunta")
+        balls = {game.ask(f"print text Bola{i}"): f"Bola{i}" for i in range(4)}
+        word = right_word[sentence]
+        if word not in balls:
+            game.stop(f"no ball shows {word!r} for {sentence!r}")
+        # The cue draws back and strikes, the cue ball rolls and pots the ball: its word fills the gap.
+        game.ask(f"drag Fantasma {balls[word]}")
+        game.wait_until("print text Pergunta", complete[sentence], 5)
+        if number < 10:
+            game.wait_for(lambda: GAP in game.ask("print text Pergunta"), 20, "the next sentence")
+    return game.result()
+
+
+if __name__ == "__main__":
+    program, scratch, content = sys.argv[1:4]
+    shutil.rmtree(scratch, ignore_errors=True)
+    game = Game(program, os.path.join(scratch, "player"))
+    game.profile("Tiago")
+    play(game, content)
+    game.passed("Tiago", 4, 10)
+    game.end()

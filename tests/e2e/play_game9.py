@@ -4,29 +4,34 @@ from the content file and presses the board that shows it, before the card gets 
 boards make 10 points.
 
 Usage: play_game9.py PROGRAM SCRATCH_FOLDER CONTENT_FILE"""
-import json
 import os
 import shutil
 import sys
 
-from driver import Game
+from driver import Game, read_content
 
-program, scratch, content = sys.argv[1:4]
-shutil.rmtree(scratch, ignore_errors=True)
-with open(content, encoding="utf-8") as file:
-    word_of = {record["comida"]: record["palavra"] for record in json.load(file)["comidas"]}
 
-game = Game(program, os.path.join(scratch, "player"))
-game.profile("Marta")
-game.open_game(9, "Start")
+def play(game, content):
+    """From the games menu to the result screen of Game 9; answers its points."""
+    word_of = {record["comida"]: record["palavra"] for record in read_content(content)["comidas"]}
+    game.open_game(9, "Start")
 
-for number in range(1, 9):
-    game.wait_until("print text Rodada", f"{number}/8", 10)
-    food = game.ask("print text Comidacarta")
-    boards = {o["text"]: o["name"] for o in game.shown() if o["name"].startswith("Prancha")}
-    if len(boards) != 8 or word_of[food] not in boards:
-        game.stop(f"round {number}: no board shows {word_of.get(food)!r} for {food!r} among {sorted(boards)}")
-    game.press(boards[word_of[food]])
-    game.expect("print active FundoEspera", "true")  # the word is said, then the success sound
-game.passed("Marta", 9, 10)
-game.end()
+    for number in range(1, 9):
+        game.wait_until("print text Rodada", f"{number}/8", 10)
+        food = game.ask("print text Comidacarta")
+        boards = {o["text"]: o["name"] for o in game.shown() if o["name"].startswith("Prancha")}
+        if len(boards) != 8 or word_of[food] not in boards:
+            game.stop(f"round {number}: no board shows {word_of.get(food)!r} for {food!r} among {sorted(boards)}")
+        game.press(boards[word_of[food]])
+        game.expect("print active FundoEspera", "true")  # the word is said, then the success sound
+    return game.result()
+
+
+if __name__ == "__main__":
+    program, scratch, content = sys.argv[1:4]
+    shutil.rmtree(scratch, ignore_errors=True)
+    game = Game(program, os.path.join(scratch, "player"))
+    game.profile("Marta")
+    play(game, content)
+    game.passed("Marta", 9, 10)
+    game.end()
