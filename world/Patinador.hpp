@@ -3,7 +3,7 @@
 #include "engine/platform/Animator.hpp"
 #include "engine/view3d/View3D.hpp"
 
-/// The skater's pose, drawn from its animation controller's clock: the body sways from one skate to
+/// The skater's pose, drawn from its animation controller's clock: the body shifts from one skate to
 /// the other and bobs with each push, the skates glide forward in turn. A held clock holds the pose.
 class Patinador : public engine::ComponentOf<Patinador> {
 public:
