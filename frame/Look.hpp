@@ -30,6 +30,11 @@ inline constexpr ButtonColors kCalm{{0.20f, 0.80f, 0.72f, 1}, {0.10f, 0.62f, 0.5
 inline constexpr ButtonColors kDanger{{1.00f, 0.45f, 0.50f, 1}, {0.87f, 0.27f, 0.36f, 1}, kWhite};
 inline constexpr ButtonColors kLight{{1, 1, 1, 1}, {0.90f, 0.94f, 0.98f, 1}, kInk};
 inline constexpr ButtonColors kSunny{{1.00f, 0.86f, 0.30f, 1}, {0.98f, 0.70f, 0.14f, 1}, kInk};
+/// An answer once judged: green when right, red when wrong (a wrong piece also shakes, frame/Shake).
+inline constexpr ButtonColors kJudgedRight{{0.72f, 0.95f, 0.70f, 1}, {0.45f, 0.84f, 0.50f, 1}, kInk};
+inline constexpr ButtonColors kJudgedWrong{{1.00f, 0.62f, 0.62f, 1}, {0.93f, 0.36f, 0.40f, 1}, kInk};
+/// The tint of a heart already spent on a wrong answer.
+inline constexpr Color kSpent{0.62f, 0.64f, 0.70f, 0.8f};
 
 inline constexpr float kTitle = 96;
 inline constexpr float kHeading = 72;

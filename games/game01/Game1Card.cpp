@@ -1,7 +1,5 @@
 #include "games/game01/Game1Card.hpp"
 
-#include <cmath>
-
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "frame/CardTurn.hpp"
@@ -10,12 +8,6 @@
 namespace {
 constexpr Look::ButtonColors kBack{Look::kSea, Look::kSeaDeep, Look::kWhite};
 constexpr Look::ButtonColors kFace{Look::kWhite, {0.93f, 0.96f, 1.00f, 1}, Look::kInk};
-constexpr Look::ButtonColors kRight{{0.72f, 0.95f, 0.70f, 1}, {0.45f, 0.84f, 0.50f, 1}, Look::kInk};
-constexpr Look::ButtonColors kWrong{{1.00f, 0.62f, 0.62f, 1}, {0.93f, 0.36f, 0.40f, 1}, Look::kInk};
-
-constexpr float kShakeDegrees = 9;
-constexpr float kShakesPerSecond = 9;
-constexpr float kPi = 3.14159265f;
 }  // namespace
 
 void Game1Card::ShowBack(const std::string& verso, float delay) {
@@ -60,15 +52,15 @@ void Game1Card::MarkRight() {
 
 void Game1Card::MarkWrong() {
     mark_ = Mark::Wrong;
-    shaking_ = 0;
+    shake_.Start(Object());
     Paint();
 }
 
 void Game1Card::Paint() {
     auto* card = Object().GetComponent<engine::Picture>();
     if (!card) return;
-    const Look::ButtonColors& colors = mark_ == Mark::Right ? kRight
-                                       : mark_ == Mark::Wrong ? kWrong
+    const Look::ButtonColors& colors = mark_ == Mark::Right ? Look::kJudgedRight
+                                       : mark_ == Mark::Wrong ? Look::kJudgedWrong
                                        : face_                ? kFace
                                                               : kBack;
     card->color = colors.top;
@@ -76,27 +68,20 @@ void Game1Card::Paint() {
 }
 
 void Game1Card::Step(float dt) {
-    if (shaking_ < 0) return;
-    GetEngine().KeepStepping();
-    shaking_ += dt;
-    if (shaking_ >= kShakeSeconds) {
-        mark_ = Mark::None;
-        EndShake();
-        Paint();
-        return;
-    }
-    const float fading = 1 - shaking_ / kShakeSeconds;
-    const float angle = kShakeDegrees * fading * std::sin(2 * kPi * kShakesPerSecond * shaking_);
-    Object().transform.SetLocalEuler({0, 0, angle});
+    if (!shake_.Shaking()) return;
+    shake_.Step(dt, GetEngine());
+    if (shake_.Shaking()) return;
+    mark_ = Mark::None;
+    Paint();
 }
 
 void Game1Card::OnDisable() {
-    if (shaking_ >= 0 && mark_ == Mark::Wrong) mark_ = Mark::None;
+    if (shake_.Shaking() && mark_ == Mark::Wrong) mark_ = Mark::None;
     EndShake();
     Paint();
 }
 
 void Game1Card::EndShake() {
-    shaking_ = -1;
+    shake_.Stop();
     Object().transform.SetLocalEuler({0, 0, 0});
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "frame/Shake.hpp"
 #include "engine/ui/Graphic.hpp"
 
 /// How a card of the word sequence looks. It sits on the card's button object, whose own picture is
@@ -37,6 +38,5 @@ private:
 
     bool face_ = false;
     Mark mark_ = Mark::None;
-    /// Seconds into the shake; negative when still.
-    float shaking_ = -1;
+    Shake shake_{kShakeSeconds, 9};
 };

@@ -1,6 +1,5 @@
 #include "games/game04/Game4Mesa.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.hpp"
@@ -10,14 +9,6 @@
 
 namespace {
 constexpr Look::ButtonColors kCardColors{Look::kWhite, {0.93f, 0.96f, 1.00f, 1}, Look::kInk};
-constexpr Look::ButtonColors kRightColors{{0.72f, 0.95f, 0.70f, 1}, {0.45f, 0.84f, 0.50f, 1}, Look::kInk};
-constexpr Look::ButtonColors kWrongColors{{1.00f, 0.62f, 0.62f, 1}, {0.93f, 0.36f, 0.40f, 1}, Look::kInk};
-constexpr engine::Color kGasta{0.62f, 0.64f, 0.70f, 0.8f};
-
-constexpr float kShakeSeconds = 0.5f;
-constexpr float kShakeDegrees = 4;
-constexpr float kShakesPerSecond = 9;
-constexpr float kPi = 3.14159265f;
 
 void Pinta(engine::Picture& picture, const Look::ButtonColors& colors) {
     picture.color = colors.top;
@@ -32,7 +23,7 @@ void Game4Mesa::Step(float dt) {
     if (taco->erros != erros_) Veredito(false);
     Brilho();
     Vidas();
-    Treme(dt);
+    shake_.Step(dt, GetEngine());
 }
 
 void Game4Mesa::NovaFrase() {
@@ -52,7 +43,7 @@ void Game4Mesa::Veredito(bool certo) {
     acerto_ = taco->acerto;
     erros_ = taco->erros;
     if (cartao) {
-        Pinta(*cartao, certo ? kRightColors : kWrongColors);
+        Pinta(*cartao, certo ? Look::kJudgedRight : Look::kJudgedWrong);
         if (certo) Motion::Replay(cartao->Object());
     }
     if (selo) {
@@ -60,7 +51,7 @@ void Game4Mesa::Veredito(bool certo) {
         selo->Object().SetActive(true);
         Motion::Replay(selo->Object());
     }
-    if (!certo) tremor_ = 0;
+    if (!certo && cartao) shake_.Start(cartao->Object());
 }
 
 void Game4Mesa::Brilho() {
@@ -80,16 +71,6 @@ void Game4Mesa::Vidas() {
             vidas[k]->emoji = gasta ? kVidaGasta : kVida;
             Motion::Replay(vidas[k]->Object());
         }
-        vidas[k]->color = gasta ? kGasta : engine::Color{};
+        vidas[k]->color = gasta ? Look::kSpent : engine::Color{};
     }
-}
-
-void Game4Mesa::Treme(float dt) {
-    if (tremor_ < 0 || !cartao) return;
-    GetEngine().KeepStepping();
-    tremor_ += dt;
-    const float fading = std::max(0.0f, 1 - tremor_ / kShakeSeconds);
-    const float angle = kShakeDegrees * fading * std::sin(2 * kPi * kShakesPerSecond * tremor_);
-    cartao->Object().transform.SetLocalEuler({0, 0, tremor_ < kShakeSeconds ? angle : 0});
-    if (tremor_ >= kShakeSeconds) tremor_ = -1;
 }

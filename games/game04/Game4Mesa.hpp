@@ -4,6 +4,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "frame/Shake.hpp"
 #include "games/game04/Game4_Taco.hpp"
 
 /// What the pool table shows around the rules, kept up with the game every step: a glow under the ball
@@ -39,11 +40,11 @@ private:
     void Veredito(bool certo);
     void Brilho();
     void Vidas();
-    void Treme(float dt);
 
     /// The counts last shown: sentences finished, right and wrong answers (-1 before the first step).
     int atual_ = -1;
     int acerto_ = 0;
     int erros_ = 0;
-    float tremor_ = -1;
+    /// A card as wide as the table swings far at its ends: it shakes less than a button.
+    Shake shake_{0.5f, 4};
 };

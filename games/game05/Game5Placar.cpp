@@ -1,7 +1,6 @@
 #include "games/game05/Game5Placar.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/audio/AudioPlayer.hpp"
 #include "engine/core/Engine.hpp"
@@ -13,21 +12,12 @@
 
 namespace {
 enum Mark { kNone, kRight, kWrong };
-
-constexpr Look::ButtonColors kRightColors{{0.72f, 0.95f, 0.70f, 1}, {0.45f, 0.84f, 0.50f, 1}, Look::kInk};
-constexpr Look::ButtonColors kWrongColors{{1.00f, 0.62f, 0.62f, 1}, {0.93f, 0.36f, 0.40f, 1}, Look::kInk};
-constexpr engine::Color kGasta{0.62f, 0.64f, 0.70f, 0.8f};
-
-constexpr float kShakeSeconds = 0.5f;
-constexpr float kShakeDegrees = 9;
-constexpr float kShakesPerSecond = 9;
-constexpr float kPi = 3.14159265f;
 }  // namespace
 
 void Game5Placar::Marca(engine::SceneObject& botao, int mark) {
     auto* picture = botao.GetComponent<engine::Picture>();
     if (!picture) return;
-    const Look::ButtonColors& colors = mark == kRight ? kRightColors : mark == kWrong ? kWrongColors : Look::kSunny;
+    const Look::ButtonColors& colors = mark == kRight ? Look::kJudgedRight : mark == kWrong ? Look::kJudgedWrong : Look::kSunny;
     picture->color = colors.top;
     picture->colorBottom = colors.bottom;
 }
@@ -43,8 +33,7 @@ void Game5Placar::Julgou(engine::SceneObject& botao) {
         selo->Object().SetActive(true);
     }
     if (certo) return;
-    tremendo_ = &botao;
-    tremor_ = 0;
+    shake_.Start(botao);
 }
 
 void Game5Placar::OnEnable() {
@@ -60,14 +49,13 @@ void Game5Placar::OnEnable() {
         Marca(*botao, kNone);
         botao->transform.SetLocalEuler({0, 0, 0});
     }
-    tremor_ = -1;
+    shake_.Stop();
 }
 
 void Game5Placar::OnDisable() {
     if (!jogo) return;
     Atualiza();
-    if (tremendo_) tremendo_->transform.SetLocalEuler({0, 0, 0});
-    tremor_ = -1;
+    shake_.Stop();
     if (jogo->Erros > erros_) {
         const auto spent = static_cast<std::size_t>(Game5_Principal::kErros - jogo->Erros);
         if (spent < vidas.size() && vidas[spent]) Motion::Replay(vidas[spent]->Object());
@@ -82,13 +70,7 @@ void Game5Placar::OnDisable() {
 
 void Game5Placar::Step(float dt) {
     Atualiza();
-    if (tremor_ < 0) return;
-    GetEngine().KeepStepping();
-    tremor_ += dt;
-    const float fading = std::max(0.0f, 1 - tremor_ / kShakeSeconds);
-    const float angle = kShakeDegrees * fading * std::sin(2 * kPi * kShakesPerSecond * tremor_);
-    if (tremendo_) tremendo_->transform.SetLocalEuler({0, 0, tremor_ < kShakeSeconds ? angle : 0});
-    if (tremor_ >= kShakeSeconds) tremor_ = -1;
+    shake_.Step(dt, GetEngine());
 }
 
 void Game5Placar::Atualiza() {
@@ -104,7 +86,7 @@ void Game5Placar::Atualiza() {
             vidas[k]->emoji = gasta ? kVidaGasta : kVida;
             Motion::Replay(vidas[k]->Object());
         }
-        vidas[k]->color = gasta ? kGasta : engine::Color{};
+        vidas[k]->color = gasta ? Look::kSpent : engine::Color{};
     }
     for (const auto& prateleira : prateleiras) {
         if (!prateleira) continue;

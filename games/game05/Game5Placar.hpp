@@ -5,6 +5,7 @@
 
 #include "engine/audio/SoundClip.hpp"
 #include "engine/core/Component.hpp"
+#include "frame/Shake.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "games/game05/Game5_Principal.hpp"
 
@@ -56,6 +57,5 @@ private:
     /// Right and wrong answers when the panel opened.
     int acertos_ = 0;
     int erros_ = 0;
-    engine::Ref<engine::SceneObject> tremendo_;
-    float tremor_ = -1;
+    Shake shake_;
 };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "frame/Shake.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "games/game07/Game7_Principal.hpp"
 
@@ -32,6 +33,5 @@ private:
 
     bool julgado_ = false;
     int acertos_ = 0;
-    engine::Ref<engine::SceneObject> tremendo_;
-    float tremor_ = -1;
+    Shake shake_;
 };

@@ -1,7 +1,6 @@
 #include "games/game10/Game10Placar.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/audio/AudioPlayer.hpp"
 #include "engine/core/Engine.hpp"
@@ -9,16 +8,8 @@
 #include "frame/Motion.hpp"
 
 namespace {
-constexpr Look::ButtonColors kRightColors{{0.72f, 0.95f, 0.70f, 1}, {0.45f, 0.84f, 0.50f, 1}, Look::kInk};
-constexpr Look::ButtonColors kWrongColors{{1.00f, 0.62f, 0.62f, 1}, {0.93f, 0.36f, 0.40f, 1}, Look::kInk};
-constexpr engine::Color kGasta{0.62f, 0.64f, 0.70f, 0.8f};
 /// How far an answered balloon's colours go towards white.
 constexpr float kPalidez = 0.6f;
-
-constexpr float kShakeSeconds = 0.5f;
-constexpr float kShakeDegrees = 9;
-constexpr float kShakesPerSecond = 9;
-constexpr float kPi = 3.14159265f;
 
 engine::Color Palido(engine::Color color) {
     return {color.r + (1 - color.r) * kPalidez, color.g + (1 - color.g) * kPalidez, color.b + (1 - color.b) * kPalidez,
@@ -48,7 +39,7 @@ void Game10Placar::Pinta(std::size_t i) {
     const bool marcado = marcado_.get() == &balao;
     const bool usado = i < usados_.size() && usados_[i];
     const Look::ButtonColors own = i < cores.size() ? cores[i] : Look::kLight;
-    const Look::ButtonColors colors = !marcado ? own : certo_ ? kRightColors : kWrongColors;
+    const Look::ButtonColors colors = !marcado ? own : certo_ ? Look::kJudgedRight : Look::kJudgedWrong;
     if (auto* picture = balao.GetComponent<engine::Picture>()) {
         picture->color = usado && !marcado ? Palido(colors.top) : colors.top;
         picture->colorBottom = usado && !marcado ? Palido(colors.bottom) : colors.bottom;
@@ -75,8 +66,7 @@ void Game10Placar::Julgou(engine::SceneObject& balao) {
         return;
     }
     ++errados_;
-    tremendo_ = &balao;
-    tremor_ = 0;
+    shake_.Start(balao);
 }
 
 void Game10Placar::Ouvir() {
@@ -129,14 +119,8 @@ void Game10Placar::Step(float dt) {
             vidas[k]->emoji = gasta ? kVidaGasta : kVida;
             Motion::Replay(vidas[k]->Object());
         }
-        vidas[k]->color = gasta ? kGasta : engine::Color{};
+        vidas[k]->color = gasta ? Look::kSpent : engine::Color{};
     }
     if (ouvir) ouvir->interactable = !shown_.empty() && !jogo->testando;
-    if (tremor_ < 0) return;
-    GetEngine().KeepStepping();
-    tremor_ += dt;
-    const float fading = std::max(0.0f, 1 - tremor_ / kShakeSeconds);
-    const float angle = kShakeDegrees * fading * std::sin(2 * kPi * kShakesPerSecond * tremor_);
-    if (tremendo_) tremendo_->transform.SetLocalEuler({0, 0, tremor_ < kShakeSeconds ? angle : 0});
-    if (tremor_ >= kShakeSeconds) tremor_ = -1;
+    shake_.Step(dt, GetEngine());
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "frame/Shake.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "frame/Look.hpp"
@@ -58,6 +59,5 @@ private:
     /// Wrong clicks seen, ahead of the controller's count (which comes after the error sound).
     int errados_ = 0;
     /// The wrong balloon shaking, and for how long it has shaken (below 0: none).
-    engine::Ref<engine::SceneObject> tremendo_;
-    float tremor_ = -1;
+    Shake shake_;
 };

@@ -13,14 +13,7 @@
 namespace {
 enum Mark { kNone, kRight, kWrong };
 
-constexpr Look::ButtonColors kRightColors{{0.72f, 0.95f, 0.70f, 1}, {0.45f, 0.84f, 0.50f, 1}, Look::kInk};
-constexpr Look::ButtonColors kWrongColors{{1.00f, 0.62f, 0.62f, 1}, {0.93f, 0.36f, 0.40f, 1}, Look::kInk};
-constexpr engine::Color kGasta{0.62f, 0.64f, 0.70f, 0.8f};
-
 constexpr float kPi = 3.14159265f;
-constexpr float kShakeSeconds = 0.5f;
-constexpr float kShakeDegrees = 9;
-constexpr float kShakesPerSecond = 9;
 /// The flying bird rocks this far each way, this many times a second, as its wings beat.
 constexpr float kAsaGraus = 12;
 constexpr float kBatidas = 4;
@@ -29,7 +22,7 @@ constexpr float kBatidas = 4;
 void Game12Placar::Marca(engine::SceneObject& botao, int mark) {
     auto* picture = botao.GetComponent<engine::Picture>();
     if (!picture) return;
-    const Look::ButtonColors& colors = mark == kRight ? kRightColors : mark == kWrong ? kWrongColors : Look::kSunny;
+    const Look::ButtonColors& colors = mark == kRight ? Look::kJudgedRight : mark == kWrong ? Look::kJudgedWrong : Look::kSunny;
     picture->color = colors.top;
     picture->colorBottom = colors.bottom;
 }
@@ -45,8 +38,7 @@ void Game12Placar::Julgou(engine::SceneObject& botao) {
         selo->Object().SetActive(true);
     }
     if (certo) return;
-    tremendo_ = &botao;
-    tremor_ = 0;
+    shake_.Start(botao);
 }
 
 void Game12Placar::Step(float dt) {
@@ -56,7 +48,7 @@ void Game12Placar::Step(float dt) {
     if (aberta && !aberta_) Abriu();
     if (!aberta && aberta_) Fechou();
     aberta_ = aberta;
-    Treme(dt);
+    shake_.Step(dt, GetEngine());
     Voa(dt);
 }
 
@@ -68,7 +60,7 @@ void Game12Placar::Abriu() {
         Marca(*botao, kNone);
         botao->transform.SetLocalEuler({0, 0, 0});
     }
-    tremor_ = -1;
+    shake_.Stop();
     if (engine::SceneObject* gaiola = jogo->GaiolaAtingida()) {
         Motion::Replay(*gaiola);
         if (const auto* aparencia = gaiola->GetComponent<Game12Gaiola>(); aparencia && figura)
@@ -81,18 +73,7 @@ void Game12Placar::Fechou() {
     engine::SceneObject* gaiola = jogo->GaiolaAtingida();
     if (!gaiola || !gaiola->ActiveSelf()) return;
     // Answered wrong: the bird is still locked in, and its cage rattles.
-    tremendo_ = gaiola;
-    tremor_ = 0;
-}
-
-void Game12Placar::Treme(float dt) {
-    if (tremor_ < 0) return;
-    GetEngine().KeepStepping();
-    tremor_ += dt;
-    const float fading = std::max(0.0f, 1 - tremor_ / kShakeSeconds);
-    const float angle = kShakeDegrees * fading * std::sin(2 * kPi * kShakesPerSecond * tremor_);
-    if (tremendo_) tremendo_->transform.SetLocalEuler({0, 0, tremor_ < kShakeSeconds ? angle : 0});
-    if (tremor_ >= kShakeSeconds) tremor_ = -1;
+    shake_.Start(*gaiola);
 }
 
 void Game12Placar::Voa(float dt) {
@@ -140,6 +121,6 @@ void Game12Placar::Atualiza() {
             vidas[k]->emoji = gasta ? kVidaGasta : kVida;
             Motion::Replay(vidas[k]->Object());
         }
-        vidas[k]->color = gasta ? kGasta : engine::Color{};
+        vidas[k]->color = gasta ? Look::kSpent : engine::Color{};
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/SoundClip.hpp"
 #include "engine/core/Component.hpp"
+#include "frame/Shake.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "games/game12/Game12_Principal.hpp"
@@ -46,7 +47,6 @@ private:
     void Fechou();
     void Pousou();
     void Voa(float dt);
-    void Treme(float dt);
     void Marca(engine::SceneObject& botao, int mark);
 
     bool aberta_ = false;
@@ -54,6 +54,5 @@ private:
     bool voando_ = false;
     std::size_t pousou_ = 0;
     float asas_ = 0;
-    engine::Ref<engine::SceneObject> tremendo_;
-    float tremor_ = -1;
+    Shake shake_;
 };

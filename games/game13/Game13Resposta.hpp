@@ -4,6 +4,7 @@
 #include "engine/audio/SoundClip.hpp"
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "frame/Shake.hpp"
 
 class Game13_Principal;
 
@@ -26,8 +27,7 @@ public:
     void Step(float dt) override;
 
 private:
-    float tremor_ = -1;
-    engine::Ref<engine::SceneObject> tremendo_;
+    Shake shake_;
     int acertos_ = 0;
     bool julgado_ = false;
 };

@@ -1,7 +1,5 @@
 #include "games/game14/Game14Foto.hpp"
 
-#include <algorithm>
-#include <cmath>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -10,12 +8,7 @@
 
 namespace {
 constexpr Look::ButtonColors kMoldura{Look::kWhite, {0.93f, 0.96f, 1.00f, 1}, Look::kInk};
-constexpr Look::ButtonColors kCerta{{0.72f, 0.95f, 0.70f, 1}, {0.45f, 0.84f, 0.50f, 1}, Look::kInk};
-constexpr Look::ButtonColors kErrada{{1.00f, 0.62f, 0.62f, 1}, {0.93f, 0.36f, 0.40f, 1}, Look::kInk};
 constexpr float kAlvoEscala = 1.06f;
-constexpr float kShakeDegrees = 8;
-constexpr float kShakesPerSecond = 9;
-constexpr float kPi = 3.14159265f;
 }  // namespace
 
 Game14Foto::Marca Game14Foto::Atual() const {
@@ -34,14 +27,14 @@ void Game14Foto::Step(float dt) {
     }
     const Marca marca = Atual();
     if (marca != marca_) Pinta(marca);
-    Treme(dt);
+    shake_.Step(dt, GetEngine());
 }
 
 void Game14Foto::Pinta(Marca marca) {
     marca_ = marca;
     const Look::ButtonColors& colors = marca == Marca::Alvo                               ? Look::kSunny
-                                       : marca == Marca::Certa || marca == Marca::Mostrada ? kCerta
-                                       : marca == Marca::Errada                             ? kErrada
+                                       : marca == Marca::Certa || marca == Marca::Mostrada ? Look::kJudgedRight
+                                       : marca == Marca::Errada                             ? Look::kJudgedWrong
                                                                                             : kMoldura;
     if (auto* moldura = Object().GetComponent<engine::Picture>()) {
         moldura->color = colors.top;
@@ -54,20 +47,7 @@ void Game14Foto::Pinta(Marca marca) {
         selo->emoji = marca == Marca::Certa ? kCerto : kErrado;
         selo->Object().SetActive(julgada);
     }
-    if (marca == Marca::Errada) tremor_ = 0;
+    if (marca == Marca::Errada) shake_.Start(Object());
 }
 
-void Game14Foto::Treme(float dt) {
-    if (tremor_ < 0) return;
-    GetEngine().KeepStepping();
-    tremor_ += dt;
-    const float fading = std::max(0.0f, 1 - tremor_ / kShakeSeconds);
-    const float angle = kShakeDegrees * fading * std::sin(2 * kPi * kShakesPerSecond * tremor_);
-    Object().transform.SetLocalEuler({0, 0, tremor_ < kShakeSeconds ? angle : 0});
-    if (tremor_ >= kShakeSeconds) tremor_ = -1;
-}
-
-void Game14Foto::OnDisable() {
-    tremor_ = -1;
-    Object().transform.SetLocalEuler({0, 0, 0});
-}
+void Game14Foto::OnDisable() { shake_.Stop(); }

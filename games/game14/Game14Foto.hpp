@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "frame/Shake.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "games/game14/Apoio14.hpp"
 #include "games/game14/Game14.hpp"
@@ -29,10 +30,8 @@ private:
     enum class Marca { Nenhuma, Alvo, Certa, Errada, Mostrada };
     Marca Atual() const;
     void Pinta(Marca marca);
-    void Treme(float dt);
 
     Marca marca_ = Marca::Nenhuma;
     std::string mostrada_;
-    /// Seconds into the shake; negative when still.
-    float tremor_ = -1;
+    Shake shake_{kShakeSeconds, 8};
 };

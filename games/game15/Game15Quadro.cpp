@@ -1,7 +1,6 @@
 #include "games/game15/Game15Quadro.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
@@ -13,21 +12,13 @@ namespace {
 enum Mark { kNone, kRight, kWrong, kBox };
 
 constexpr Look::ButtonColors kCardColors{Look::kWhite, {0.93f, 0.96f, 1.00f, 1}, Look::kInk};
-constexpr Look::ButtonColors kRightColors{{0.72f, 0.95f, 0.70f, 1}, {0.45f, 0.84f, 0.50f, 1}, Look::kInk};
-constexpr Look::ButtonColors kWrongColors{{1.00f, 0.62f, 0.62f, 1}, {0.93f, 0.36f, 0.40f, 1}, Look::kInk};
-constexpr engine::Color kGasta{0.62f, 0.64f, 0.70f, 0.8f};
-
-constexpr float kShakeSeconds = 0.5f;
-constexpr float kShakeDegrees = 9;
-constexpr float kShakesPerSecond = 9;
-constexpr float kPi = 3.14159265f;
 
 bool Lacuna(const std::string& text) { return text.find(kGame15Lacuna) != std::string::npos; }
 }  // namespace
 
 void Game15Quadro::Marca(engine::Picture& picture, int mark) {
-    const Look::ButtonColors& colors = mark == kRight   ? kRightColors
-                                       : mark == kWrong ? kWrongColors
+    const Look::ButtonColors& colors = mark == kRight   ? Look::kJudgedRight
+                                       : mark == kWrong ? Look::kJudgedWrong
                                        : mark == kBox   ? Look::kSunny
                                                         : kCardColors;
     picture.color = colors.top;
@@ -46,8 +37,7 @@ void Game15Quadro::Soltou(engine::SceneObject& caixa) {
     }
     if (certo) return;
     ++errados_;
-    tremendo_ = &caixa;
-    tremor_ = 0;
+    shake_.Start(caixa);
 }
 
 void Game15Quadro::NovaPergunta() {
@@ -92,13 +82,7 @@ void Game15Quadro::Step(float dt) {
             vidas[k]->emoji = gasta ? kVidaGasta : kVida;
             Motion::Replay(vidas[k]->Object());
         }
-        vidas[k]->color = gasta ? kGasta : engine::Color{};
+        vidas[k]->color = gasta ? Look::kSpent : engine::Color{};
     }
-    if (tremor_ < 0) return;
-    GetEngine().KeepStepping();
-    tremor_ += dt;
-    const float fading = std::max(0.0f, 1 - tremor_ / kShakeSeconds);
-    const float angle = kShakeDegrees * fading * std::sin(2 * kPi * kShakesPerSecond * tremor_);
-    if (tremendo_) tremendo_->transform.SetLocalEuler({0, 0, tremor_ < kShakeSeconds ? angle : 0});
-    if (tremor_ >= kShakeSeconds) tremor_ = -1;
+    shake_.Step(dt, GetEngine());
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "frame/Shake.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "games/game15/Game15_Principal.hpp"
 
@@ -41,6 +42,5 @@ private:
     std::string shown_;
     /// Wrong drops seen, ahead of the controller's count (which comes after the error sound).
     int errados_ = 0;
-    engine::Ref<engine::SceneObject> tremendo_;
-    float tremor_ = -1;
+    Shake shake_;
 };
