@@ -5,12 +5,12 @@
 
 #include "engine/core/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "frame/Look.hpp"
 #include "frame/Motion.hpp"
 
 using engine::SceneObject;
 
 namespace {
-constexpr engine::Color kGasta{0.62f, 0.64f, 0.70f, 0.8f};
 
 /// Shows `emoji` on the picture, popping it when that is a change.
 void Show(engine::Picture& picture, const char* emoji) {
@@ -29,7 +29,7 @@ void Game1Placar::Step(float) {
         if (!vidas[k]) continue;
         const bool gasta = static_cast<int>(k) >= left;
         Show(*vidas[k], gasta ? kVidaGasta : kVida);
-        vidas[k]->color = gasta ? kGasta : engine::Color{};
+        vidas[k]->color = gasta ? Look::kSpent : engine::Color{};
     }
     if (vez) Show(*vez, jogo->PodeClicar() ? kClicar : kOuvir);
     ShowSteps();

@@ -4,7 +4,6 @@
 #include "frame/Motion.hpp"
 
 namespace {
-constexpr engine::Color kGasta{0.62f, 0.64f, 0.70f, 0.8f};
 
 /// Shows `emoji` on the picture, popping it when that is a change.
 void Show(engine::Picture& picture, const std::string& emoji) {
@@ -32,7 +31,7 @@ void Game6Placar::Step(float) {
         if (!vidas[k]) continue;
         const bool gasta = static_cast<int>(k) >= left;
         Show(*vidas[k], gasta ? kVidaGasta : kVida);
-        vidas[k]->color = gasta ? kGasta : engine::Color{};
+        vidas[k]->color = gasta ? Look::kSpent : engine::Color{};
     }
     ShowQuestions();
     ShowClue();

@@ -10,7 +10,6 @@
 #include "games/game07/Game7_MovePlayer.hpp"
 
 namespace {
-constexpr engine::Color kGasta{0.62f, 0.64f, 0.70f, 0.8f};
 constexpr engine::Color kVerde{0.16f, 0.62f, 0.30f, 1};
 
 void Show(engine::SceneObject* object, bool on) {
@@ -58,7 +57,7 @@ void Game7Placar::Vidas() {
         const bool gasta = static_cast<int>(k) >= left;
         if (vidas[k]->emoji == (gasta ? kVidaGasta : kVida)) continue;
         vidas[k]->emoji = gasta ? kVidaGasta : kVida;
-        vidas[k]->color = gasta ? kGasta : engine::Color{};
+        vidas[k]->color = gasta ? Look::kSpent : engine::Color{};
         Motion::Replay(vidas[k]->Object());
     }
 }

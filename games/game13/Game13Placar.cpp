@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/Look.hpp"
 #include "frame/Motion.hpp"
 #include "games/game13/Game13_Principal.hpp"
 
 namespace {
-constexpr engine::Color kGasta{0.62f, 0.64f, 0.70f, 0.8f};
 }
 
 void Game13Placar::Atualiza() {
@@ -23,6 +23,6 @@ void Game13Placar::Atualiza() {
             vidas[k]->emoji = emoji;
             Motion::Replay(vidas[k]->Object());
         }
-        vidas[k]->color = gasta ? kGasta : engine::Color{};
+        vidas[k]->color = gasta ? Look::kSpent : engine::Color{};
     }
 }

@@ -5,11 +5,11 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/SceneObject.hpp"
+#include "frame/Look.hpp"
 #include "frame/Motion.hpp"
 #include "games/game14/Apoio14.hpp"
 
 namespace {
-constexpr engine::Color kGasta{0.62f, 0.64f, 0.70f, 0.8f};
 }  // namespace
 
 void Game14Placar::Step(float dt) {
@@ -25,7 +25,7 @@ void Game14Placar::Step(float dt) {
             vidas[k]->emoji = emoji;
             Motion::Replay(vidas[k]->Object());
         }
-        vidas[k]->color = gasta ? kGasta : engine::Color{};
+        vidas[k]->color = gasta ? Look::kSpent : engine::Color{};
     }
     if (!ouvir || !Esperando()) {
         chamou_ = 0;
