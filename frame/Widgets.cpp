@@ -53,6 +53,12 @@ engine::Picture& Backdrop(SceneObject& canvas, engine::Color top, engine::Color 
     return picture;
 }
 
+SceneObject& Layer(SceneObject& parent, const char* name) {
+    SceneObject& layer = parent.CreateChild(name);
+    layer.rect = LayoutRect::Fill();
+    return layer;
+}
+
 engine::Picture& Panel(SceneObject& parent, const std::string& name, const LayoutRect& rect, engine::Color color,
                        float radius) {
     SceneObject& panel = parent.CreateChild(name);
@@ -63,6 +69,14 @@ engine::Picture& Panel(SceneObject& parent, const std::string& name, const Layou
     picture.radius = radius;
     picture.shadow = Look::kShadow;
     return picture;
+}
+
+engine::Picture& GradientPanel(SceneObject& parent, const std::string& name, const LayoutRect& rect, engine::Color top,
+                               engine::Color bottom, float radius) {
+    auto& panel = Panel(parent, name, rect, top, radius);
+    panel.gradient = true;
+    panel.colorBottom = bottom;
+    return panel;
 }
 
 engine::TextLabel& Label(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& text,

@@ -30,9 +30,16 @@ void AddDispatcher(engine::Scene& scene);
 SceneObject& SkyScreen(engine::Scene& scene);
 /// A full-canvas vertical gradient named "Fundo".
 engine::Picture& Backdrop(SceneObject& canvas, engine::Color top, engine::Color bottom);
+/// A fixed size at `at` canvas units from the middle of the parent.
+inline LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+/// A child that covers its parent: one layer of a game's screen (its opening, its board, its question).
+SceneObject& Layer(SceneObject& parent, const char* name);
 /// A rounded card with a soft shadow.
 engine::Picture& Panel(SceneObject& parent, const std::string& name, const LayoutRect& rect,
                        engine::Color color = Look::kCard, float radius = Look::kRadius);
+/// A rounded card with a soft shadow and a vertical gradient from `top` to `bottom`.
+engine::Picture& GradientPanel(SceneObject& parent, const std::string& name, const LayoutRect& rect, engine::Color top,
+                               engine::Color bottom, float radius);
 engine::TextLabel& Label(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& text,
                          float fontSize = Look::kBody, engine::Color color = Look::kInk, bool bold = false);
 engine::Picture& Emoji(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& emoji);

@@ -28,13 +28,9 @@ constexpr float kChipGap = 16;
 constexpr float kTopRow = 445;
 constexpr float kBottomRow = -455;
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 /// Pops from `from` times its size each time it is shown, or replayed (Motion::Replay).
 void AddPop(SceneObject& object, float from = 0.3f) { Motion::PopIn(object, 0, 0.28f, from); }

@@ -52,13 +52,9 @@ constexpr engine::Color kMadeiraEscura{0.62f, 0.36f, 0.18f, 1};
 constexpr engine::Color kFolha{0.42f, 0.78f, 0.40f, 1};
 constexpr engine::Color kFolhaEscura{0.24f, 0.60f, 0.30f, 1};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 /// A shape that catches no press, so a press on it aims.
 engine::Picture& Forma(SceneObject& parent, const std::string& name, const LayoutRect& rect, engine::Color top,

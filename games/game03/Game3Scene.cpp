@@ -32,13 +32,9 @@ constexpr glm::vec2 kBandeja{530, -10};
 constexpr engine::Color kGrass{0.55f, 0.85f, 0.45f, 1};
 constexpr engine::Color kGhost{1, 1, 1, 0.28f};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& parent, const char* name) {
-    SceneObject& layer = parent.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 Game3Grade& Grid(SceneObject& object, int colunas, glm::vec2 celula, float espaco) {
     auto& grade = object.AddComponent<Game3Grade>();

@@ -58,13 +58,9 @@ constexpr std::array<engine::Color, Game4_Taco::kRespostas> kCores{{{1.00f, 0.78
                                                                      {0.93f, 0.27f, 0.27f, 1},
                                                                      {0.58f, 0.32f, 0.86f, 1}}};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 engine::Picture& Disco(SceneObject& parent, const std::string& name, glm::vec2 at, float diameter, engine::Color color,
                        engine::Shape shape = engine::Shape::Circle) {

@@ -49,21 +49,9 @@ constexpr std::array<glm::vec2, kGame5MaisFiguras> kLugares{{{-370, 220},
 /// The bubbles of a path, from the animal's place: offset and size.
 constexpr std::array<glm::vec3, 3> kBolhas{{{62, 82, 20}, {80, 112, 26}, {92, 146, 32}}};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
-
-engine::Picture& Gradient(SceneObject& parent, const std::string& name, const LayoutRect& rect, engine::Color top,
-                          engine::Color bottom, float radius) {
-    auto& panel = Widgets::Panel(parent, name, rect, top, radius);
-    panel.gradient = true;
-    panel.colorBottom = bottom;
-    return panel;
-}
+using Widgets::Layer;
 
 /// The frames of an animal swimming: full width, then a little narrower, as a tail beats.
 std::vector<Game5_Animacao::Imagem> Batida(const std::string& emoji, float side) {
@@ -74,7 +62,7 @@ SceneObject& Opening(SceneObject& canvas, Game5_Principal& jogo) {
     SceneObject& inicio = Layer(canvas, "CanvasInicio");
     Widgets::Panel(inicio, "Sombra", LayoutRect::Fill(), Look::kShade, 0).shadow = 0;
     SceneObject& panel = Widgets::Panel(inicio, "Cartao", Centre({0, 70}, {1500, 760})).Object();
-    auto& tanque = Gradient(panel, "Aquario", Centre({0, 40}, {1100, 520}), kAgua, kAguaFunda, 60);
+    auto& tanque = Widgets::GradientPanel(panel, "Aquario", Centre({0, 40}, {1100, 520}), kAgua, kAguaFunda, 60);
     tanque.shadow = 0;
     SceneObject& agua = tanque.Object();
     Widgets::Emoji(agua, "Figura", Centre({0, 50}, {260, 260}), GameArt::Emoji(5));
@@ -157,13 +145,13 @@ SceneObject& Animal(SceneObject& tanque, int place, const std::string& emoji) {
 
 /// The tank: water, sand and plants, then the paths and animals of the records.
 void Tank(SceneObject& game, Game5_Principal& jogo) {
-    auto& agua = Gradient(game, "Aquario", Centre(kTanqueAt, kTanque), kAgua, kAguaFunda, 60);
+    auto& agua = Widgets::GradientPanel(game, "Aquario", Centre(kTanqueAt, kTanque), kAgua, kAguaFunda, 60);
     SceneObject& tanque = agua.Object();
     auto& brilho = Widgets::Panel(tanque, "Brilho", LayoutRect::At({0.5f, 1}, {0, -34}, {kTanque.x - 80, 28}),
                                   {1, 1, 1, 0.35f}, 14);
     brilho.shadow = 0;
     brilho.raycastTarget = false;
-    auto& areia = Gradient(tanque, "Areia", LayoutRect::At({0.5f, 0}, {0, 70}, {kTanque.x - 40, 110}), Look::kSand,
+    auto& areia = Widgets::GradientPanel(tanque, "Areia", LayoutRect::At({0.5f, 0}, {0, 70}, {kTanque.x - 40, 110}), Look::kSand,
                            Look::kSandDeep, 50);
     areia.shadow = 0;
     const struct {
@@ -190,7 +178,7 @@ void Question(SceneObject& canvas, Game5_Principal& jogo, engine::Engine& engine
     Widgets::Panel(pergunta, "Sombra", LayoutRect::Fill(), Look::kShade, 0).shadow = 0;
     SceneObject& cartao = Widgets::Panel(pergunta, "Cartao", Centre({0, 20}, {1640, 820})).Object();
     Motion::PopIn(cartao, 0, 0.3f, 0.8f);
-    auto& bolha = Gradient(cartao, "Bolha", Centre({-560, 120}, {380, 380}), kAgua, kAguaFunda, 190);
+    auto& bolha = Widgets::GradientPanel(cartao, "Bolha", Centre({-560, 120}, {380, 380}), kAgua, kAguaFunda, 190);
     bolha.shape = engine::Shape::Circle;
     auto& figura = Widgets::Emoji(bolha.Object(), "Figura", Centre({0, 0}, {270, 270}), "");
     Motion::PopIn(figura.Object(), 0.1f, 0.35f, 0.4f);

@@ -40,13 +40,9 @@ constexpr float kLugar = 120;
 /// The two places of a quarter, from its centre: up left and down right, clear of the arrows.
 constexpr std::array<glm::vec2, kGame6AmigosPorQuadrante> kVagas{glm::vec2{-90, 45}, glm::vec2{85, -70}};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 /// A picture of the scenery that catches no tap, so that a friend behind it can still be tapped.
 engine::Picture& Scenery(SceneObject& parent, const std::string& name, glm::vec2 at, float side, const std::string& emoji) {

@@ -62,32 +62,20 @@ constexpr engine::Color kCaminho{1.00f, 0.94f, 0.78f, 1};
 constexpr engine::Color kFantasma{1, 1, 1, 0.92f};
 constexpr engine::Color kSombraMaze{0.05f, 0.08f, 0.16f, 0.45f};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 glm::vec2 Centro(const Game7Labirinto& maze, glm::ivec2 cell) {
     return {(static_cast<float>(cell.x) - static_cast<float>(maze.Colunas() - 1) * 0.5f) * kCelula,
             (static_cast<float>(maze.Linhas() - 1) * 0.5f - static_cast<float>(cell.y)) * kCelula};
 }
 
-engine::Picture& Gradient(SceneObject& parent, const std::string& name, const LayoutRect& rect, engine::Color top,
-                          engine::Color bottom, float radius) {
-    auto& panel = Widgets::Panel(parent, name, rect, top, radius);
-    panel.gradient = true;
-    panel.colorBottom = bottom;
-    return panel;
-}
-
 SceneObject& Opening(SceneObject& canvas, const Game7Content& content, Game7_Principal& jogo) {
     SceneObject& inicio = Layer(canvas, "CanvasInicio");
     Widgets::Panel(inicio, "Sombra", LayoutRect::Fill(), Look::kShade, 0).shadow = 0;
     SceneObject& panel = Widgets::Panel(inicio, "Cartao", Centre({0, 70}, {1500, 760})).Object();
-    auto& sebe = Gradient(panel, "Sebe", Centre({0, 40}, {1100, 520}), kSebe, kSebeFunda, 60);
+    auto& sebe = Widgets::GradientPanel(panel, "Sebe", Centre({0, 40}, {1100, 520}), kSebe, kSebeFunda, 60);
     sebe.shadow = 0;
     SceneObject& jardim = sebe.Object();
     Widgets::Panel(jardim, "Trilha", Centre({0, -150}, {960, 90}), kCaminho, 45).shadow = 0;
@@ -237,7 +225,7 @@ SceneObject& Maze(SceneObject& game, const Game7Content& content, Game7_Principa
     const Game7Labirinto& labirinto = content.Labirinto;
     const glm::vec2 size{static_cast<float>(labirinto.Colunas()) * kCelula, static_cast<float>(labirinto.Linhas()) * kCelula};
     const glm::vec2 dentro = size - glm::vec2(2 * kCelula) + glm::vec2(2 * kBorda);
-    auto& tabuleiro = Gradient(game, "Tabuleiro", Centre(kTabuleiroAt, dentro), kSebe, kSebeFunda, 40);
+    auto& tabuleiro = Widgets::GradientPanel(game, "Tabuleiro", Centre(kTabuleiroAt, dentro), kSebe, kSebeFunda, 40);
     tabuleiro.raycastTarget = false;
     SceneObject& maze = tabuleiro.Object().CreateChild("Labirinto");
     maze.rect = Centre({0, 0}, size);
@@ -329,7 +317,7 @@ void Question(SceneObject& canvas, Game7_Principal& jogo) {
         .shadow = 0;
     SceneObject& cartao = Widgets::Panel(pergunta, "Cartao", Centre({0, -96}, {1800, 860})).Object();
     Motion::PopIn(cartao, 0, 0.3f, 0.8f);
-    auto& bolha = Gradient(cartao, "Bolha", Centre({-620, 190}, {340, 340}), Look::kSkyTop, Look::kSea, 170);
+    auto& bolha = Widgets::GradientPanel(cartao, "Bolha", Centre({-620, 190}, {340, 340}), Look::kSkyTop, Look::kSea, 170);
     bolha.shape = engine::Shape::Circle;
     auto& figura = Widgets::Emoji(bolha.Object(), "ImgPergunta", Centre({0, 0}, {260, 260}), "");
     Motion::PopIn(figura.Object(), 0.1f, 0.35f, 0.4f);

@@ -37,13 +37,9 @@ constexpr float kBoardY = 100;
 constexpr float kWordsY = -300;
 constexpr engine::Color kTray{1, 1, 1, 0.3f};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 engine::Picture& Tray(SceneObject& parent, const char* name, const LayoutRect& rect) {
     auto& tray = Widgets::Panel(parent, name, rect, kTray, 60);

@@ -37,13 +37,9 @@ constexpr engine::Color kGalho{0.55f, 0.36f, 0.20f, 1};
 constexpr engine::Color kVeu{1, 1, 1, 0.25f};
 constexpr engine::Color kEspera{1, 1, 1, 0.55f};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 engine::Picture& Soft(SceneObject& parent, const char* name, const LayoutRect& rect, engine::Color color, float radius) {
     auto& panel = Widgets::Panel(parent, name, rect, color, radius);

@@ -44,13 +44,9 @@ constexpr std::array<Look::ButtonColors, 5> kCores{{
     {{0.68f, 0.87f, 1.00f, 1}, {0.42f, 0.69f, 0.96f, 1}, Look::kInk},
 }};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 /// A label inset in its parent, leaving `left` canvas units at the left for a picture.
 engine::TextLabel& Inset(SceneObject& parent, float left, float fontSize, float minFontSize) {

@@ -34,13 +34,9 @@ constexpr engine::Color kGalho{0.55f, 0.36f, 0.20f, 1};
 constexpr engine::Color kGalhoEscuro{0.42f, 0.26f, 0.13f, 1};
 constexpr Look::ButtonColors kTileColors{{1.00f, 0.95f, 0.72f, 1}, {1.00f, 0.84f, 0.45f, 1}, Look::kInk};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 engine::Picture& Decor(SceneObject& parent, const std::string& name, glm::vec2 at, float side, const std::string& emoji) {
     auto& picture = Widgets::Emoji(parent, name, Centre(at, {side, side}), emoji);

@@ -74,21 +74,15 @@ constexpr engine::Color kOuroFundo{0.74f, 0.50f, 0.14f, 1};
 constexpr engine::Color kGaiolaFundo{1.0f, 0.98f, 0.90f, 0.88f};
 constexpr engine::Color kPonto{1, 1, 1, 0.85f};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 /// A part of the slingshot, placed from its grip.
 LayoutRect FromGrip(glm::vec2 at, glm::vec2 size) { return LayoutRect::At(kPegada, at, size); }
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 engine::Picture& Gradient(SceneObject& parent, const std::string& name, const LayoutRect& rect, engine::Color top,
                           engine::Color bottom, float radius) {
-    auto& panel = Widgets::Panel(parent, name, rect, top, radius);
-    panel.gradient = true;
-    panel.colorBottom = bottom;
+    auto& panel = Widgets::GradientPanel(parent, name, rect, top, bottom, radius);
     panel.shadow = 0;
     panel.raycastTarget = false;
     return panel;

@@ -67,13 +67,9 @@ const Game13Textura kRosaPote{"Game13_p_rosa", {1.00f, 0.66f, 0.84f, 1}, {0.93f,
 constexpr engine::Color kBolhaVerde{0.72f, 1.00f, 0.62f, 1};
 constexpr engine::Color kBolhaRosa{1.00f, 0.74f, 0.92f, 1};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 /// A flat or gradient shape that casts no shadow and catches no finger.
 engine::Picture& Shape(SceneObject& parent, const std::string& name, const LayoutRect& rect, engine::Color top,

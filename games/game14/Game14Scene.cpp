@@ -39,13 +39,9 @@ constexpr engine::Color kCortica{0.95f, 0.82f, 0.62f, 1};
 constexpr engine::Color kCorticaFundo{0.88f, 0.70f, 0.48f, 1};
 constexpr engine::Color kOuvindo{1, 1, 1, 0.92f};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 /// A photo in a white frame with a pin: the frame's picture, the photo "Figura" (with a hidden label
 /// naming it) and its tick or cross "Selo".

@@ -26,13 +26,9 @@ constexpr float kCaixaGap = 40;
 constexpr engine::Color kStage{1.00f, 0.55f, 0.72f, 1};
 constexpr engine::Color kStageDeep{0.62f, 0.36f, 0.86f, 1};
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 /// The star's card: portrait, name and a bobbing microphone, on a stage-coloured gradient.
 void Star(SceneObject& parent, const std::string& name, glm::vec2 at, const Game15Content& content) {

@@ -52,13 +52,9 @@ constexpr Look::ButtonColors kCores[] = {
     {{1.00f, 0.58f, 0.76f, 1}, {0.87f, 0.37f, 0.59f, 1}, Look::kWhite},
 };
 
-LayoutRect Centre(glm::vec2 at, glm::vec2 size) { return LayoutRect::At({0.5f, 0.5f}, at, size); }
+using Widgets::Centre;
 
-SceneObject& Layer(SceneObject& canvas, const char* name) {
-    SceneObject& layer = canvas.CreateChild(name);
-    layer.rect = LayoutRect::Fill();
-    return layer;
-}
+using Widgets::Layer;
 
 engine::Picture& Soft(SceneObject& parent, const std::string& name, const LayoutRect& rect, engine::Color top,
                       engine::Color bottom, float radius) {
