@@ -4,6 +4,7 @@
 
 #include "content/rules/ShippedRules.hpp"
 #include "tests/content/RuleCase.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -20,11 +21,7 @@ json Game01(int rounds = 8) {
 }
 
 /// A good game 1 file with the value at `pointer` replaced.
-json Game01With(const std::string& pointer, json value) {
-    json game = Game01();
-    game[json::json_pointer(pointer)] = std::move(value);
-    return game;
-}
+json Game01With(const std::string& pointer, json value) { return With(Game01(), pointer, std::move(value)); }
 
 json Game01Without(const std::string& field) {
     json game = Game01();

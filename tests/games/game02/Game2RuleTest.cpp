@@ -4,6 +4,7 @@
 
 #include "content/rules/ShippedRules.hpp"
 #include "tests/content/RuleCase.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -19,11 +20,7 @@ json Game2(int questions = 10) {
     return game;
 }
 
-json Game2With(const std::string& pointer, json value) {
-    json game = Game2();
-    game[json::json_pointer(pointer)] = std::move(value);
-    return game;
-}
+json Game2With(const std::string& pointer, json value) { return With(Game2(), pointer, std::move(value)); }
 
 /// Through the shipped table, so that these also show Game 2's rule is in it.
 class Game2RuleTest : public testing::TestWithParam<RuleCase> {};

@@ -4,6 +4,7 @@
 
 #include "content/rules/ShippedRules.hpp"
 #include "tests/content/RuleCase.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -21,11 +22,7 @@ json Game03(int cards = 16) {
     return game;
 }
 
-json Game03With(const std::string& pointer, json value) {
-    json game = Game03();
-    game[json::json_pointer(pointer)] = std::move(value);
-    return game;
-}
+json Game03With(const std::string& pointer, json value) { return With(Game03(), pointer, std::move(value)); }
 
 json Game03Without(const std::string& field) {
     json game = Game03();

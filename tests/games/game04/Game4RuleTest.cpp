@@ -4,6 +4,7 @@
 
 #include "content/rules/ShippedRules.hpp"
 #include "tests/content/RuleCase.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -20,11 +21,7 @@ json Game4(int sentences = 10) {
     return game;
 }
 
-json Game4With(const std::string& pointer, json value) {
-    json game = Game4();
-    game[json::json_pointer(pointer)] = std::move(value);
-    return game;
-}
+json Game4With(const std::string& pointer, json value) { return With(Game4(), pointer, std::move(value)); }
 
 /// Through the shipped table, so that these also show Game 4's rule is in it.
 class Game4RuleTest : public testing::TestWithParam<RuleCase> {};

@@ -7,6 +7,7 @@
 #include "games/game07/Game7Content.hpp"
 #include "games/game07/Game7_Principal.hpp"
 #include "tests/support/Harness.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -43,11 +44,7 @@ json Small() {
     return file;
 }
 
-json SmallWith(const std::string& pointer, json value) {
-    json file = Small();
-    file[json::json_pointer(pointer)] = std::move(value);
-    return file;
-}
+json SmallWith(const std::string& pointer, json value) { return With(Small(), pointer, std::move(value)); }
 
 std::string Problem(const json& file) {
     Harness h;

@@ -4,6 +4,7 @@
 
 #include "content/rules/ShippedRules.hpp"
 #include "tests/content/RuleCase.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -26,11 +27,7 @@ json Game7(int costumes = 8) {
     return game;
 }
 
-json Game7With(const std::string& pointer, json value) {
-    json game = Game7();
-    game[json::json_pointer(pointer)] = std::move(value);
-    return game;
-}
+json Game7With(const std::string& pointer, json value) { return With(Game7(), pointer, std::move(value)); }
 
 /// Through the shipped table, so that these also show Game 7's rule is in it.
 class Game7RuleTest : public testing::TestWithParam<RuleCase> {};

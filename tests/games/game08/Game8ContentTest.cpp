@@ -7,6 +7,7 @@
 #include "games/game08/Game8Content.hpp"
 #include "tests/content/RuleCase.hpp"
 #include "tests/support/Harness.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -25,11 +26,7 @@ json Good() {
     return file;
 }
 
-json GoodWith(const std::string& pointer, json value) {
-    json file = Good();
-    file[json::json_pointer(pointer)] = std::move(value);
-    return file;
-}
+json GoodWith(const std::string& pointer, json value) { return With(Good(), pointer, std::move(value)); }
 
 TEST(Game8ContentTest, TheShippedFileGivesEightPlacesWithSpokenSentences) {
     Harness h;
@@ -80,9 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 json GoodWithout(const std::string& pointer, const std::string& field) {
-    json file = Good();
-    file[json::json_pointer(pointer)].erase(field);
-    return file;
+    return Without(Good(), pointer, field);
 }
 
 /// Through the shipped table, so that these also show Game 8's rule is in it.

@@ -7,6 +7,7 @@
 #include "games/game09/Game9Content.hpp"
 #include "tests/content/RuleCase.hpp"
 #include "tests/support/Harness.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -24,16 +25,10 @@ json Good() {
     return file;
 }
 
-json GoodWith(const std::string& pointer, json value) {
-    json file = Good();
-    file[json::json_pointer(pointer)] = std::move(value);
-    return file;
-}
+json GoodWith(const std::string& pointer, json value) { return With(Good(), pointer, std::move(value)); }
 
 json GoodWithout(const std::string& pointer, const std::string& field) {
-    json file = Good();
-    file[json::json_pointer(pointer)].erase(field);
-    return file;
+    return Without(Good(), pointer, field);
 }
 
 TEST(Game9ContentTest, TheShippedFileGivesEightFoodsWithSpokenWords) {

@@ -4,6 +4,7 @@
 
 #include "content/rules/ShippedRules.hpp"
 #include "tests/content/RuleCase.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -24,11 +25,7 @@ json Game10(int questions = 8) {
     return game;
 }
 
-json Game10With(const std::string& pointer, json value) {
-    json game = Game10();
-    game[json::json_pointer(pointer)] = std::move(value);
-    return game;
-}
+json Game10With(const std::string& pointer, json value) { return With(Game10(), pointer, std::move(value)); }
 
 /// Through the shipped table, so that these also show Game 10's rule is in it.
 class Game10RuleTest : public testing::TestWithParam<RuleCase> {};

@@ -4,6 +4,7 @@
 
 #include "content/rules/ShippedRules.hpp"
 #include "tests/content/RuleCase.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -20,11 +21,7 @@ json Game11(int questions = 8) {
     return game;
 }
 
-json Game11With(const std::string& pointer, json value) {
-    json game = Game11();
-    game[json::json_pointer(pointer)] = std::move(value);
-    return game;
-}
+json Game11With(const std::string& pointer, json value) { return With(Game11(), pointer, std::move(value)); }
 
 /// Through the shipped table, so that these also show Game 11's rule is in it.
 class Game11RuleTest : public testing::TestWithParam<RuleCase> {};

@@ -6,6 +6,7 @@
 #include "games/game13/Game13Content.hpp"
 #include "tests/content/RuleCase.hpp"
 #include "tests/support/Harness.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -23,16 +24,10 @@ json Good(int count = 10) {
     return file;
 }
 
-json GoodWith(const std::string& pointer, json value) {
-    json file = Good();
-    file[json::json_pointer(pointer)] = std::move(value);
-    return file;
-}
+json GoodWith(const std::string& pointer, json value) { return With(Good(), pointer, std::move(value)); }
 
 json GoodWithout(const std::string& pointer, const std::string& field) {
-    json file = Good();
-    file[json::json_pointer(pointer)].erase(field);
-    return file;
+    return Without(Good(), pointer, field);
 }
 
 TEST(Game13ContentTest, TheShippedFileGivesTwelveQuestionsWithSpokenAnswers) {

@@ -4,6 +4,7 @@
 
 #include "content/rules/ShippedRules.hpp"
 #include "tests/content/RuleCase.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -19,11 +20,7 @@ json Game14(int rounds = 8) {
     return game;
 }
 
-json Game14With(const std::string& pointer, json value) {
-    json game = Game14();
-    game[json::json_pointer(pointer)] = std::move(value);
-    return game;
-}
+json Game14With(const std::string& pointer, json value) { return With(Game14(), pointer, std::move(value)); }
 
 /// Through the shipped table, so that these also show Game 14's rule is in it.
 class Game14RuleTest : public testing::TestWithParam<RuleCase> {};

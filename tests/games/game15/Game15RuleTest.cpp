@@ -4,6 +4,7 @@
 
 #include "content/rules/ShippedRules.hpp"
 #include "tests/content/RuleCase.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -23,11 +24,7 @@ json Game15(int questions = 10) {
     return game;
 }
 
-json Game15With(const std::string& pointer, json value) {
-    json game = Game15();
-    game[json::json_pointer(pointer)] = std::move(value);
-    return game;
-}
+json Game15With(const std::string& pointer, json value) { return With(Game15(), pointer, std::move(value)); }
 
 /// Through the shipped table, so that these also show Game 15's rule is in it.
 class Game15RuleTest : public testing::TestWithParam<RuleCase> {};

@@ -4,6 +4,7 @@
 
 #include "content/rules/ShippedRules.hpp"
 #include "tests/content/RuleCase.hpp"
+#include "tests/support/JsonEdit.hpp"
 
 namespace {
 
@@ -21,11 +22,7 @@ json Game16(int tvs = 10) {
     return game;
 }
 
-json Game16With(const std::string& pointer, json value) {
-    json game = Game16();
-    game[json::json_pointer(pointer)] = std::move(value);
-    return game;
-}
+json Game16With(const std::string& pointer, json value) { return With(Game16(), pointer, std::move(value)); }
 
 /// Through the shipped table, so that these also show Game 16's rule is in it.
 class Game16RuleTest : public testing::TestWithParam<RuleCase> {};
