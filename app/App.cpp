@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -18,6 +20,9 @@
 #include "app/SceneTable.hpp"
 #include "app/ScriptRunner.hpp"
 #include "backend/sdl/FontTextMeasurer.hpp"
+#ifdef __EMSCRIPTEN__
+#include "backend/sdl/Browser.hpp"
+#endif
 #include "backend/sdl/MessageBox.hpp"
 #include "backend/sdl/SdlMixer.hpp"
 #include "backend/sdl/SdlPlatform.hpp"
@@ -89,55 +94,100 @@ bool WantsText(engine::Engine& engine) {
     return dispatcher && dispatcher->Focused();
 }
 
-/// The interactive loop: real time, drawing only when the picture changed.
-int Play(engine::Engine& engine, engine::sdl::SdlVideo& video) {
-    engine::DrawList list;
-    std::vector<engine::PointerEvent> pointer;
-    std::vector<engine::KeyEvent> keys;
-    bool typing = false;
-    bool shown = false;
-    // After a wait for nothing to happen, the next step may cover the whole wait, up to this long.
-    float longest = kLongestFrame;
-    bool drewSinceIdle = false;
-    auto last = Clock::now();
-    while (!engine.GetPlatform().QuitRequested()) {
-        const auto frameStart = Clock::now();
-        pointer.clear();
-        keys.clear();
-        if (!video.PollEvents(pointer, keys)) break;
-        for (const auto& event : pointer) engine.PostPointer(event);
-        for (const auto& event : keys) engine.PostKey(event);
-        engine.axes.SetHeld(video.HeldHorizontal(), video.HeldVertical());
-        const float seconds = std::chrono::duration<float>(frameStart - last).count();
-        last = frameStart;
-        engine.screenSize = video.Size();
-        engine.Step(std::min(seconds, longest));
-        if (const bool wants = WantsText(engine); wants != typing) {
-            typing = wants;
-            video.SetTextInput(typing);
+/// The interactive loop, one frame at a time: real time, drawing only when the picture changed. The
+/// desktop runs the frames itself and sleeps between them; the browser calls one frame per display
+/// refresh.
+class PlayLoop {
+public:
+    PlayLoop(engine::Engine& engine, engine::sdl::SdlVideo& video) : engine_(engine), video_(video) {}
+
+    /// Takes the events, steps the game and draws; false once the player closed the game.
+    bool Frame() {
+        frameStart_ = Clock::now();
+        if (engine_.GetPlatform().QuitRequested() || !video_.PollEvents(pointer_, keys_)) return false;
+        for (const auto& event : pointer_) engine_.PostPointer(event);
+        for (const auto& event : keys_) engine_.PostKey(event);
+        engine_.axes.SetHeld(video_.HeldHorizontal(), video_.HeldVertical());
+        const float seconds = std::chrono::duration<float>(frameStart_ - last_).count();
+        last_ = frameStart_;
+        engine_.screenSize = video_.Size();
+        if (!clockHeld_) engine_.Step(std::min(seconds, longest_));
+        if (const bool wants = WantsText(engine_); wants != typing_) {
+            typing_ = wants;
+            video_.SetTextInput(typing_);
         }
-        double changesAt = 0;
-        const bool drew = Draw(engine, video, list, &changesAt);
-        if (!shown) {
-            shown = true;
-            engine.log.Info("first frame on screen " + std::to_string(static_cast<int>(MillisecondsSinceStart())) +
-                            " ms after start");
+        drew_ = Draw(engine_, video_, list_, &changesAt_);
+        if (!shown_) {
+            shown_ = true;
+            engine_.log.Info("first frame on screen " + std::to_string(static_cast<int>(MillisecondsSinceStart())) +
+                             " ms after start");
         }
-        drewSinceIdle = drewSinceIdle || drew;
-        if (drew || !pointer.empty() || !keys.empty() || engine.WantsSteps()) {
-            longest = kLongestFrame;
-            std::this_thread::sleep_until(frameStart + kFramePeriod);
-            continue;
-        }
-        // Nothing moves: give back what the frames freed, then sleep until an event, or until a
-        // routine is due or the caret blinks.
-        if (std::exchange(drewSinceIdle, false)) ReturnFreedMemory();
-        const double due = std::min(engine.NextRoutineWake(), changesAt);
-        const double gap = engine.clock.timeScale > 0 ? (due - engine.clock.time) / engine.clock.timeScale : INFINITY;
-        longest = std::isfinite(gap) ? std::max(static_cast<float>(gap) + kLongestFrame, kLongestFrame) : kLongestFrame;
-        video.WaitForEvent(std::isfinite(gap) ? static_cast<int>(std::clamp(std::ceil(gap * 1000), 0.0, 3.6e6)) : -1);
+        drewSinceIdle_ = drewSinceIdle_ || drew_;
+        return true;
     }
+
+    /// Sleeps until the next frame is due: a frame period while anything moves, else until an event,
+    /// a routine falls due or the caret blinks (giving back what the frames freed first).
+    void WaitForNextFrame() {
+        if (drew_ || !pointer_.empty() || !keys_.empty() || engine_.WantsSteps()) {
+            longest_ = kLongestFrame;
+            std::this_thread::sleep_until(frameStart_ + kFramePeriod);
+            return;
+        }
+        if (std::exchange(drewSinceIdle_, false)) ReturnFreedMemory();
+        const double due = std::min(engine_.NextRoutineWake(), changesAt_);
+        const double gap = engine_.clock.timeScale > 0 ? (due - engine_.clock.time) / engine_.clock.timeScale : INFINITY;
+        // After a wait for nothing to happen, the next step may cover the whole wait.
+        longest_ = std::isfinite(gap) ? std::max(static_cast<float>(gap) + kLongestFrame, kLongestFrame) : kLongestFrame;
+        video_.WaitForEvent(std::isfinite(gap) ? static_cast<int>(std::clamp(std::ceil(gap * 1000), 0.0, 3.6e6)) : -1);
+    }
+
+    /// While held, frames take events and draw but game time stands still: a program driving the game
+    /// line by line owns the clock.
+    void HoldClock(bool held) { clockHeld_ = held; }
+
+private:
+    engine::Engine& engine_;
+    engine::sdl::SdlVideo& video_;
+    engine::DrawList list_;
+    std::vector<engine::PointerEvent> pointer_;
+    std::vector<engine::KeyEvent> keys_;
+    Clock::time_point frameStart_;
+    Clock::time_point last_ = Clock::now();
+    float longest_ = kLongestFrame;
+    double changesAt_ = 0;
+    bool typing_ = false;
+    bool shown_ = false;
+    bool drew_ = false;
+    bool drewSinceIdle_ = false;
+    bool clockHeld_ = false;
+};
+
+/// What a run of the game holds, kept on the heap: in the browser the frames run after the code that
+/// made it has left, and its stack is reused by then.
+struct Session {
+    explicit Session(const std::string& playerFolder) : folderLock(playerFolder) {}
+    FolderLock folderLock;  // two copies on one folder would each write over what the other stored
+    engine::DrawList captureList;  // outlives the engine, whose platform draws with it
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::sdl::SdlVideo> video;
+};
+
+int Play(const std::shared_ptr<Session>& session) {
+#ifdef __EMSCRIPTEN__
+    // The page calls one frame per display refresh; a program in the page may drive the game by lines.
+    auto loop = std::make_shared<PlayLoop>(*session->engine, *session->video);
+    auto runner = std::make_shared<ScriptRunner>(*session->engine, [session](const std::string& path, std::string& error) {
+        return SavePicture(*session->engine, *session->video, path, error);
+    });
+    engine::sdl::browser::RunFrames([session, loop] { return loop->Frame(); },
+                                    {.ask = [runner](const std::string& line) { return ScriptRunner::Reply(runner->RunLine(line)); },
+                                     .holdClock = [loop](bool held) { loop->HoldClock(held); }});
+#else
+    PlayLoop loop(*session->engine, *session->video);
+    while (loop.Frame()) loop.WaitForNextFrame();
     return 0;
+#endif
 }
 
 int Shot(engine::Engine& engine, engine::sdl::SdlVideo& video, const Options& options) {
@@ -190,9 +240,8 @@ int RunApp(const Options& options, const char* argv0) {
     std::string folderError;
     const std::string playerFolder = DataFolders::Player(options.dataDir, folderError);
     if (playerFolder.empty()) std::fprintf(stderr, "quellmoor: %s\n", folderError.c_str());
-    // Two copies on one folder would each write over what the other stored.
-    const FolderLock folderLock(playerFolder);
-    if (!playerFolder.empty() && folderLock.HeldElsewhere()) {
+    const auto session = std::make_shared<Session>(playerFolder);
+    if (!playerFolder.empty() && session->folderLock.HeldElsewhere()) {
         std::fprintf(stderr, "quellmoor: the game is already open on the data folder %s; only one copy may use it at a time\n",
                      playerFolder.c_str());
         if (options.script.empty() && options.shot.empty())
@@ -200,13 +249,20 @@ int RunApp(const Options& options, const char* argv0) {
         return 3;
     }
 
-    engine::DrawList captureList;  // outlives the engine, whose platform draws with it
     engine::EngineServices services;
     services.resources = engine::Resources(resources);
-    engine::Engine engine(std::move(services));
+    session->engine = std::make_unique<engine::Engine>(std::move(services));
+    engine::Engine& engine = *session->engine;
     engine.random.Seed(options.seed ? *options.seed : static_cast<std::uint32_t>(Clock::now().time_since_epoch().count()));
     if (!playerFolder.empty())
-        engine.OpenStoreWhenNeeded([&engine, file = playerFolder + "/save.db"] { return engine::SqliteStore::Open(file, engine.log); });
+        engine.OpenStoreWhenNeeded([&engine, file = playerFolder + "/save.db"] {
+            auto store = engine::SqliteStore::Open(file, engine.log);
+#ifdef __EMSCRIPTEN__
+            store->AfterEachWrite(engine::sdl::browser::KeepSaves);
+            engine::sdl::browser::KeepSaves();  // a damaged file set aside stays aside
+#endif
+            return store;
+        });
     else
         engine.SetStore(std::make_unique<engine::MemoryStore>(false));
 
@@ -223,7 +279,8 @@ int RunApp(const Options& options, const char* argv0) {
     screen.windowed = options.windowed;
     screen.offscreen = headless;
     std::string error;
-    auto video = engine::sdl::SdlVideo::Create(screen, engine.GetResources().Path("fonts"), engine.log, error);
+    session->video = engine::sdl::SdlVideo::Create(screen, engine.GetResources().Path("fonts"), engine.log, error);
+    auto& video = session->video;
     if (!video) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
@@ -231,7 +288,7 @@ int RunApp(const Options& options, const char* argv0) {
     if (!options.mute && !headless) engine.SetMixer(engine::sdl::SdlMixer::Open(engine.log));
     engine.SetTextMeasurer(engine::sdl::MakeFontTextMeasurer(engine.GetResources().Path("fonts"), engine.log));
     engine.SetPlatform(std::make_unique<engine::sdl::SdlPlatform>(
-        *video, engine.log, engine.GetResources().Path("help"), [&engine, &video = *video, &captureList] { Draw(engine, video, captureList); }));
+        *video, engine.log, engine.GetResources().Path("help"), [&engine, &video = *video, &captureList = session->captureList] { Draw(engine, video, captureList); }));
     engine.persistentFolder = playerFolder;
 
     RegisterScenes(engine);
@@ -243,5 +300,5 @@ int RunApp(const Options& options, const char* argv0) {
     }
     if (!options.shot.empty()) return Shot(engine, *video, options);
     if (!options.script.empty()) return Script(engine, *video, options);
-    return Play(engine, *video);
+    return Play(session);
 }

@@ -101,11 +101,14 @@ bool ScriptRunner::Run(std::istream& script, std::ostream& report) {
 bool ScriptRunner::Serve(std::istream& script, std::ostream& answers) {
     return PlayLines(script, [&](int, const std::string&, const Answer& answer) {
         if (answer.blank) return;
-        if (!answer.held) answers << "fail " << OneLine(answer.text);
-        else if (answer.printed) answers << "ok " << answer.text;
-        else answers << "ok";
-        answers << std::endl;  // the driver waits for each answer
+        answers << Reply(answer) << std::endl;  // the driver waits for each answer
     });
+}
+
+std::string ScriptRunner::Reply(const Answer& answer) {
+    if (!answer.held) return "fail " + OneLine(answer.text);
+    if (answer.printed) return "ok " + answer.text;
+    return "ok";
 }
 
 std::string ScriptRunner::OneLine(const std::string& text) {

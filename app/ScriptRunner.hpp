@@ -44,6 +44,8 @@ public:
     /// Runs one line.
     Answer RunLine(const std::string& line);
 
+    /// What `Serve` answers for a line: "ok", "ok " and a print line's answer, or "fail " and why.
+    static std::string Reply(const Answer& answer);
     /// `text` on one line: a line break is written \n and a backslash \\.
     static std::string OneLine(const std::string& text);
 

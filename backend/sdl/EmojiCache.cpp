@@ -52,9 +52,7 @@ const Picture* EmojiCache::Get(const std::string& grapheme, int width, int heigh
 
 const SDL_Surface* EmojiCache::Glyph(const std::string& grapheme) {
     if (SurfacePtr* found = glyphs_.Find(grapheme)) return found->get();
-    TTF_Font* font = fonts_.Emoji();
-    SurfacePtr native{font ? TTF_RenderUTF8_Blended(font, grapheme.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr};
-    SurfacePtr glyph{native ? SDL_ConvertSurfaceFormat(native.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr};
+    SurfacePtr glyph = fonts_.EmojiPicture(grapheme);
     const std::size_t cost = glyph ? static_cast<std::size_t>(glyph->w) * glyph->h * 4 : 64;
     return glyphs_.Insert(grapheme, std::move(glyph), cost).get();
 }

@@ -1,6 +1,11 @@
 #include "backend/sdl/FontLibrary.hpp"
 
+#include <SDL_image.h>
+#include <utf8proc.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 
 namespace engine::sdl {
 
@@ -39,9 +44,42 @@ TTF_Font* FontLibrary::Text(int size, bool bold) {
     return sizes_.Insert(key, std::move(font), 1).get();
 }
 
-TTF_Font* FontLibrary::Emoji() {
+TTF_Font* FontLibrary::EmojiFont() {
     if (!emoji_) emoji_.reset(Open(emojiFace_, kEmojiStrike));
     return emoji_.get();
+}
+
+SurfacePtr FontLibrary::EmojiPicture(const std::string& grapheme) {
+    if (packed_ < 0) {
+        std::error_code ignored;
+        packed_ = !std::filesystem::exists(folder_ + "/" + emojiFace_.file, ignored) &&
+                  std::filesystem::is_directory(folder_ + "/emoji", ignored);
+    }
+    SurfacePtr native;
+    if (packed_) {
+        const std::string name = PackedName(grapheme);
+        if (!name.empty()) native.reset(IMG_Load((folder_ + "/emoji/" + name + ".png").c_str()));
+        if (!native) log_.Warning("no packed picture of the emoji \"" + grapheme + "\"");
+    } else if (TTF_Font* font = EmojiFont()) {
+        native.reset(TTF_RenderUTF8_Blended(font, grapheme.c_str(), SDL_Color{255, 255, 255, 255}));
+    }
+    return SurfacePtr{native ? SDL_ConvertSurfaceFormat(native.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr};
+}
+
+std::string FontLibrary::PackedName(const std::string& grapheme) {
+    std::string name;
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(grapheme.data());
+    for (std::size_t at = 0; at < grapheme.size();) {
+        utf8proc_int32_t code = 0;
+        const utf8proc_ssize_t length =
+            utf8proc_iterate(bytes + at, static_cast<utf8proc_ssize_t>(grapheme.size() - at), &code);
+        if (length <= 0) return {};
+        char hex[12];
+        std::snprintf(hex, sizeof hex, "%s%x", name.empty() ? "" : "-", static_cast<unsigned>(code));
+        name += hex;
+        at += static_cast<std::size_t>(length);
+    }
+    return name;
 }
 
 }  // namespace engine::sdl

@@ -18,8 +18,13 @@ public:
 
     /// Noto Sans with an em of `size` pixels, or nullptr. Valid until the end of the frame.
     TTF_Font* Text(int size, bool bold);
-    /// Noto Color Emoji at 109, its only strike (pictures of 136 × 128 pixels), or nullptr.
-    TTF_Font* Emoji();
+    /// The picture of one emoji grapheme (ARGB8888): drawn by Noto Color Emoji at 109, its only strike
+    /// (136 × 128 pixels), or, where the folder has no emoji font but packed pictures (the browser's
+    /// data), read from "emoji/<PackedName>.png"; nullptr when neither has it.
+    SurfacePtr EmojiPicture(const std::string& grapheme);
+    /// The file name of a grapheme's packed picture: its code points in lowercase hexadecimal joined
+    /// by '-' ("1f9cd-200d-2640-fe0f"); empty when the text is not valid UTF-8.
+    static std::string PackedName(const std::string& grapheme);
     void EndFrame() { sizes_.EndFrame(); }
 
 private:
@@ -35,6 +40,7 @@ private:
     };
 
     TTF_Font* Open(Face& face, int size);
+    TTF_Font* EmojiFont();
 
     TtfSession session_;
     std::string folder_;
@@ -44,6 +50,7 @@ private:
     Face emojiFace_{"NotoColorEmoji.ttf"};
     LruCache<int, FontPtr> sizes_{12};
     FontPtr emoji_;
+    int packed_ = -1;  // whether the folder has packed pictures instead of the emoji font; -1 until asked
 };
 
 }  // namespace engine::sdl

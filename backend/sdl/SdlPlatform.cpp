@@ -7,6 +7,9 @@
 #include <cstring>
 
 #include "backend/sdl/SdlVideo.hpp"
+#ifdef __EMSCRIPTEN__
+#include "backend/sdl/Browser.hpp"
+#endif
 #include "engine/platform/OpenableAddress.hpp"
 
 namespace engine::sdl {
@@ -42,6 +45,10 @@ bool SdlPlatform::CaptureScreen(const std::string& path) {
 ShareOutcome SdlPlatform::Share(const std::string& file, const std::string& text) {
     // Offscreen the clipboard and the desktop are left alone.
     if (video_.Offscreen()) return ShareOutcome::Saved;
+#ifdef __EMSCRIPTEN__
+    browser::OfferDownload(file, text);
+    return ShareOutcome::Saved;
+#endif
     bool onClipboard = false;
     if (!text.empty()) {
         onClipboard = SDL_SetClipboardText(text.c_str()) == 0;
@@ -53,6 +60,10 @@ ShareOutcome SdlPlatform::Share(const std::string& file, const std::string& text
 }
 
 void SdlPlatform::Open(const std::string& what) {
+#ifdef __EMSCRIPTEN__
+    browser::OpenPage(what, pagesFolder_);
+    return;
+#endif
     const std::string failure = launcher_.Start("xdg-open", {what});
     if (!failure.empty()) log_.Warning("cannot start xdg-open for " + what + " (" + failure + ")");
 }

@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+
+#include "backend/sdl/Browser.hpp"
+#endif
 #include "backend/sdl/DrawListPainter.hpp"
 #include "backend/sdl/InputTranslator.hpp"
 #include "backend/sdl/RendererCanvas.hpp"
@@ -46,6 +51,16 @@ bool SdlVideo::OpenWindow(const Options& options, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     int width = options.width;
     int height = options.height;
+#ifdef __EMSCRIPTEN__
+    // The page's canvas fills the browser's window (web/shell.html); the game's window is as big, and
+    // follows it when it changes.
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) == EMSCRIPTEN_RESULT_SUCCESS &&
+        cssWidth >= 1 && cssHeight >= 1) {
+        width = static_cast<int>(cssWidth);
+        height = static_cast<int>(cssHeight);
+    }
+#endif
     if (options.fullscreen && !options.windowed) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         // Opened as big as the screen it is centred on: a window manager makes a fullscreen window fill
@@ -121,7 +136,12 @@ glm::ivec2 SdlVideo::Size() const {
     else if (renderer_)
         SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
     else
+#ifdef __EMSCRIPTEN__
+        // The browser's window surface has the canvas's CSS size, whatever its pixel ratio.
+        SDL_GetWindowSize(window_, &size.x, &size.y);
+#else
         SDL_GetWindowSizeInPixels(window_, &size.x, &size.y);
+#endif
     return size;
 }
 
@@ -234,6 +254,9 @@ void SdlVideo::SetTextInput(bool active) {
         SDL_StartTextInput();
     else
         SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+    browser::ShowKeyboard(active);
+#endif
 }
 
 }  // namespace engine::sdl

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::uint16_t kPcm = 1;
 constexpr std::uint16_t kFloat = 3;
+constexpr std::uint16_t kImaAdpcm = 0x11;
 constexpr std::uint16_t kExtensible = 0xFFFE;
 
 std::uint32_t Le32(const unsigned char* bytes) {
@@ -38,6 +39,7 @@ std::optional<WavInfo> WavInfo::Read(const std::string& path) {
 
     std::optional<WavInfo> info;
     int blockAlign = 0;
+    std::uint64_t framesPerBlock = 1;
     for (std::uint64_t at = riff.size(); at + 8 <= fileSize;) {
         std::array<unsigned char, 8> chunk{};
         in.seekg(static_cast<std::streamoff>(at));
@@ -48,15 +50,24 @@ std::optional<WavInfo> WavInfo::Read(const std::string& path) {
             std::array<unsigned char, 16> fmt{};
             if (size < fmt.size() || !ReadBytes(in, fmt.data(), fmt.size())) return std::nullopt;
             const std::uint16_t format = Le16(fmt.data());
-            if (format != kPcm && format != kFloat && format != kExtensible) return std::nullopt;
+            if (format != kPcm && format != kFloat && format != kExtensible && format != kImaAdpcm) return std::nullopt;
             info = WavInfo{Le16(fmt.data() + 2), static_cast<int>(Le32(fmt.data() + 4)), Le16(fmt.data() + 14), 0};
             blockAlign = Le16(fmt.data() + 12);
-            if (info->channels == 0 || info->sampleRate <= 0 || blockAlign == 0) return std::nullopt;
+            framesPerBlock = 1;
+            if (format == kImaAdpcm) {  // the extension after the 16 bytes gives the frames of a block
+                std::array<unsigned char, 4> extension{};
+                if (size < fmt.size() + extension.size() || !ReadBytes(in, extension.data(), extension.size()))
+                    return std::nullopt;
+                framesPerBlock = Le16(extension.data() + 2);
+            }
+            if (info->channels == 0 || info->sampleRate <= 0 || blockAlign == 0 || framesPerBlock == 0)
+                return std::nullopt;
         } else if (id == "data") {
             if (!info) return std::nullopt;
             const std::uint64_t available = fileSize - (at + 8);
             const std::uint64_t bytes = size < available ? size : available;
-            info->seconds = static_cast<double>(bytes / static_cast<std::uint64_t>(blockAlign)) / info->sampleRate;
+            info->seconds = static_cast<double>(bytes / static_cast<std::uint64_t>(blockAlign) * framesPerBlock) /
+                            info->sampleRate;
             return info;
         }
         at += 8 + size + (size & 1);  // chunks are padded to an even size

@@ -5,7 +5,8 @@
 namespace engine {
 
 /// What a WAV file's header says: RIFF/WAVE with a "fmt " chunk before its "data" chunk; other
-/// chunks are skipped. Only PCM and float samples are taken, so the length is exact. A data chunk
+/// chunks are skipped. PCM, float and IMA ADPCM samples (the browser's clips) are taken, the length
+/// exact to a sample for PCM and float and to a block (a few milliseconds) for ADPCM. A data chunk
 /// that claims more bytes than the file holds (a writer that never patched the size) counts
 /// what is there.
 struct WavInfo {

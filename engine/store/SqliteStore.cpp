@@ -204,7 +204,10 @@ SqliteStore::~SqliteStore() {
 }
 
 void SqliteStore::Finish(sqlite3_stmt* statement) {
-    if (statement && sqlite3_step(statement) == SQLITE_DONE) return;
+    if (statement && sqlite3_step(statement) == SQLITE_DONE) {
+        if (written_) written_();
+        return;
+    }
     if (keeps_) log_.Error(std::string("the save file could not be written: ") + sqlite3_errmsg(db_) +
                            "; progress from now on may not be kept");
     keeps_ = false;

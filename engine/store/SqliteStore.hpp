@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,9 @@ public:
 
     /// False when the store has no file to write to (it reads from memory only).
     bool OnDisk() const { return db_ != nullptr; }
+    /// Called after each write that reached the file, where the file must then be copied to lasting
+    /// storage (a browser's).
+    void AfterEachWrite(std::function<void()> written) { written_ = std::move(written); }
 
 private:
     SqliteStore(sqlite3* db, Log& log, MemoryStore values) : db_(db), log_(log), cache_(std::move(values)) {}
@@ -64,6 +68,7 @@ private:
     Log& log_;
     MemoryStore cache_;
     bool keeps_ = true;
+    std::function<void()> written_;
 };
 
 }  // namespace engine

@@ -59,7 +59,6 @@ void Game15Quadro::NovaPergunta() {
         Motion::Replay(*caixa);
     }
     errados_ = jogo->Erros;
-    if (rodada) rodada->text = std::to_string(jogo->Rodada + 1) + "/" + std::to_string(Game15_Principal::kRodadas);
 }
 
 void Game15Quadro::Step(float dt) {

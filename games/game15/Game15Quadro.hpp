@@ -21,7 +21,6 @@ public:
     std::vector<std::string> figuras;
     /// A tick or a cross on the question's card, shown while an answer is judged.
     engine::Ref<engine::Picture> selo;
-    engine::Ref<engine::TextLabel> rodada;
     /// One heart per wrong answer allowed, left to right.
     std::vector<engine::Ref<engine::Picture>> vidas;
 

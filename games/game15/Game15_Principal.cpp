@@ -24,6 +24,7 @@ void Game15_Principal::proxRodada() {
     SortNum = Randomizar::Sequence(3);
     Randomizar::randomizaNumero(SortNum);
     if (TxtPergunta) TxtPergunta->text = q.Pergunta;
+    if (TxtRodada) TxtRodada->text = std::to_string(Rodada + 1) + "/" + std::to_string(kRodadas);
     for (std::size_t i = 0; i < BotoesResp.size(); ++i) {
         if (!BotoesResp[i]) continue;
         if (auto* label = BotoesResp[i]->GetComponentInChildren<engine::TextLabel>())

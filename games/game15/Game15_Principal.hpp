@@ -28,6 +28,8 @@ public:
     /// The scene's input dispatcher: while it is inactive no button, drag or click of the scene reacts.
     engine::Ref<engine::SceneObject> EvntSyst;
     engine::Ref<engine::TextLabel> TxtPergunta;
+    /// The round counter ("3/10"), set with each new question.
+    engine::Ref<engine::TextLabel> TxtRodada;
     /// The answer boxes, each with a text label and a DragAndDrop.
     std::array<engine::Ref<engine::SceneObject>, 3> BotoesResp;
 

@@ -1,0 +1,33 @@
+#pragma once
+// What only the browser build has: the page's frame loop, its pages and keyboard, and lasting storage.
+#include <functional>
+#include <string>
+
+namespace engine::sdl::browser {
+
+/// What a program in the page (a test robot) may do with the running game.
+struct Automation {
+    /// Plays one line of the game's script and answers as `--script -` does.
+    std::function<std::string(const std::string& line)> ask;
+    /// Stops or restarts game time while the program drives the game line by line.
+    std::function<void(bool held)> holdClock;
+};
+
+/// Hands `frame` to the page, which calls it once per display refresh until it answers false; then tells
+/// the page the game has closed. Never returns: what the caller holds stays alive for the frames.
+[[noreturn]] void RunFrames(std::function<bool()> frame, Automation automation);
+
+/// Opens `address` in a new tab: a page of the game's own help folder `pagesFolder` (a file:// address)
+/// as the copy served beside the game's page, anything else as it is.
+void OpenPage(const std::string& address, const std::string& pagesFolder);
+
+/// Offers the saved picture `file` as a download, and puts `text` on the clipboard where the page may.
+void OfferDownload(const std::string& file, const std::string& text);
+
+/// Brings up the device's on-screen keyboard while a text field has the focus.
+void ShowKeyboard(bool shown);
+
+/// Copies the save folder to the browser's lasting storage (soon after, without waiting for it).
+void KeepSaves();
+
+}  // namespace engine::sdl::browser

@@ -1,0 +1,136 @@
+// The game in a real browser: Debian's Chromium, headless, playing the page scripts/web builds.
+//   node --test tests/web/        (QUELLMOOR_WEB_PAGE names another page folder; CHROMIUM another browser)
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { mkdir } from 'node:fs/promises';
+import { join } from 'node:path';
+import { ask, askOk, launchBrowser, openGame, phone, root, savesKept, servePage, tap, until } from './page.mjs';
+
+const shots = process.env.QUELLMOOR_WEB_SHOTS || join(root, 'build', 'web', 'shots');
+let server;
+let browser;
+
+before(async () => {
+  server = await servePage();
+  browser = await launchBrowser();
+  await mkdir(shots, { recursive: true });
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+/// Plays Game `number` from the games menu to the result screen and back with its tests/e2e driver,
+/// whose lines this relays to the page while the driver holds the game's clock.
+async function playWithDriver(page, number, name) {
+  await ask(page, 'wait 0');
+  await page.evaluate(() => Module.ccall('quellmoor_hold_clock', null, ['number'], [1]));
+  const content = join(root, 'content', `game${String(number).padStart(2, '0')}.json`);
+  const driver = spawn('python3', ['-B', join(root, 'tests', 'web', 'page_game.py'), String(number), content, name],
+                       { stdio: ['pipe', 'pipe', 'inherit'] });
+  let pending = '';
+  let chain = Promise.resolve();
+  driver.stdout.on('data', (bytes) => {
+    pending += bytes;
+    let end;
+    while ((end = pending.indexOf('\n')) >= 0) {
+      const line = pending.slice(0, end);
+      pending = pending.slice(end + 1);
+      chain = chain.then(async () => driver.stdin.write((await ask(page, line)) + '\n'));
+    }
+  });
+  const code = await new Promise((done) => driver.on('close', done));
+  await chain;
+  await page.evaluate(() => Module.ccall('quellmoor_hold_clock', null, ['number'], [0]));
+  assert.equal(code, 0, `the driver of Game ${number} failed`);
+}
+
+test('a profile typed and entered by touch plays a game, and keeps it across a reload', async () => {
+  const context = await phone(browser, 844, 390);
+  const page = await context.newPage();
+  await openGame(page, server.address);
+  await askOk(page, 'wait 14');  // the intro
+  await until(page, 'print scene', 'Main');
+
+  // The name field brings up the device's keyboard, whose letters reach the field.
+  await tap(page, 'Nome');
+  await page.waitForFunction(() => document.activeElement?.id === 'keyboard');
+  await page.keyboard.type('Lucia');
+  await until(page, 'print text Nome', 'Lucia');
+  await page.keyboard.press('Backspace');
+  await until(page, 'print text Nome', 'Luci');
+  await page.keyboard.type('a');
+  await tap(page, 'With3D');
+  await until(page, 'print text com3d', '[       ]  With 3D');
+  await tap(page, 'Play');
+  await until(page, 'print scene', 'Games');
+  assert.notEqual(await page.evaluate(() => document.activeElement?.id), 'keyboard', 'the keyboard went away');
+
+  await playWithDriver(page, 15, 'Lucia');
+  assert.equal(await askOk(page, 'print key "Lucia_Game_15"'), '10');
+  await savesKept(page);
+
+  await page.reload();
+  await page.waitForFunction(() => window.quellmoorFirstFrame, null, { timeout: 60000 });
+  await askOk(page, 'wait 14');
+  await until(page, 'print scene', 'Main');
+  assert.equal(await askOk(page, 'print text SS_1'), 'Lucia');
+  assert.equal(await askOk(page, 'print key "Lucia_Game_15"'), '10');
+  assert.equal(await askOk(page, 'print key "Lucia_Grana"'), '10');
+  await tap(page, 'SS_1');
+  await until(page, 'print text Nome', 'Lucia');
+  await tap(page, 'Play');
+  await until(page, 'print scene', 'Games');
+  assert.equal(await askOk(page, 'print active Check15'), 'true');
+  await page.screenshot({ path: join(shots, 'games-844x390.png') });
+  await context.close();
+});
+
+test('a damaged save in the browser is set aside and a fresh one starts', async () => {
+  const context = await phone(browser, 844, 390);
+  const page = await context.newPage();
+  await openGame(page, server.address);
+  await page.evaluate(() => new Promise((done) => {
+    Module.FS.writeFile('/save/save.db', 'this is no database');
+    Module.FS.syncfs(false, done);
+  }));
+  await page.reload();
+  await page.waitForFunction(() => window.quellmoorFirstFrame, null, { timeout: 60000 });
+  await askOk(page, 'wait 14');
+  await until(page, 'print scene', 'Main');
+  await savesKept(page);
+  const files = await page.evaluate(() => Module.FS.readdir('/save'));
+  assert.ok(files.includes('save.db.damaged-1'), `the damaged file is kept aside: ${files}`);
+  assert.equal(await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/save/save.db.damaged-1'))),
+               'this is no database');
+  assert.equal(await askOk(page, 'print key Saves'), 'missing');
+  await context.close();
+});
+
+test('a phone held upright is asked to turn, and the game goes on when it is turned', async () => {
+  const context = await phone(browser, 390, 844, 3);
+  const page = await context.newPage();
+  await openGame(page, server.address + '?scene=Main');
+  await page.waitForTimeout(300);
+  assert.equal(await page.locator('#turn').isVisible(), true);
+  await page.screenshot({ path: join(shots, 'upright-390x844.png') });
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForTimeout(500);
+  assert.equal(await page.locator('#turn').isVisible(), false);
+  const shown = JSON.parse(await askOk(page, 'print objects'));
+  assert.deepEqual([shown.width, shown.height], [844 * 3, 390 * 3], 'the game fills the turned screen');
+  await page.screenshot({ path: join(shots, 'main-844x390.png') });
+  await context.close();
+});
+
+test('a browser without WebAssembly gets a clear message', async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(() => { delete window.WebAssembly; });
+  const page = await context.newPage();
+  await page.goto(server.address);
+  await page.waitForSelector('#message:not([hidden])');
+  assert.match(await page.textContent('#message-text'), /lacks WebAssembly/);
+  assert.equal(await page.locator('#loading').isVisible(), false);
+  await context.close();
+});

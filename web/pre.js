@@ -1,0 +1,53 @@
+// Runs in the game's page before the game starts (linked with --pre-js): the save folder in the
+// browser's lasting storage, and what the game asks of the page (backend/sdl/Browser.cpp).
+Module.arguments = ['--data', '/save'].concat(Module.arguments || []);
+Module.preRun = (Module.preRun || []).concat(function () {
+  // The graphics card draws in the page (WebGL): SDL's own drawing into a canvas cannot fill a screen of
+  // more pixels than CSS pixels, as a phone's is. Without WebGL the game draws in software instead.
+  ENV.SDL_RENDER_DRIVER = 'opengles2';
+  FS.mkdir('/save');
+  FS.mount(IDBFS, {}, '/save');
+  addRunDependency('saves');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('quellmoor: the saved games could not be read from the browser (' + error + ')');
+    removeRunDependency('saves');
+  });
+});
+
+Module.quellmoorPage = (function () {
+  var syncing = false;
+  var again = false;
+  // Copies /save to IndexedDB; a write during a copy starts one more copy when it ends.
+  function keepSaves() {
+    if (syncing) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) console.error('quellmoor: the save could not be kept in the browser (' + error + ')');
+      if (again) {
+        again = false;
+        keepSaves();
+      }
+    });
+  }
+  function page() { return window.quellmoorShell || {}; }
+  return {
+    keepSaves: keepSaves,
+    busySaving: function () { return syncing || again; },
+    started: function () { if (page().started) page().started(); },
+    ended: function () { if (page().ended) page().ended(); },
+    showKeyboard: function (shown) { if (page().showKeyboard) page().showKeyboard(shown); },
+    offerDownload: function (file, text) {
+      var bytes = FS.readFile(file);
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+      link.download = file.split('/').pop();
+      link.click();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+      if (text && navigator.clipboard) navigator.clipboard.writeText(text).catch(function () {});
+    },
+  };
+})();
