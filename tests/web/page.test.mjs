@@ -134,3 +134,19 @@ test('a browser without WebAssembly gets a clear message', async () => {
   assert.equal(await page.locator('#loading').isVisible(), false);
   await context.close();
 });
+
+test('the help pages open in a new tab, served beside the game', async () => {
+  const context = await phone(browser, 844, 390);
+  const page = await context.newPage();
+  await openGame(page, server.address + '?scene=Suporte');
+  assert.equal(await page.title(), 'Quellmoor');
+  assert.equal(await page.getAttribute('link[rel=icon]', 'href'), 'quellmoor.svg');
+  const opened = page.waitForEvent('popup');
+  await tap(page, 'LinkComoJogar');
+  const help = await opened;
+  await help.waitForLoadState();
+  assert.match(help.url(), /\/help\/en\/how-to-play\.html$/);
+  assert.match(await help.title(), /How to play/);
+  await context.close();
+});
+

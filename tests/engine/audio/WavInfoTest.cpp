@@ -15,6 +15,14 @@ std::string ShortData(std::uint32_t claimed, std::size_t held) {
     return "data" + Le(claimed, 4) + std::string(held, '\0');
 }
 
+/// IMA ADPCM as sox writes it: 4-bit samples in blocks of `align` bytes that hold `frames` frames each,
+/// the block's frame count in the format's extension.
+std::string AdpcmFmt(int channels, int rate, int align, int frames, bool extension = true) {
+    const std::string common = Le(0x11, 2) + Le(channels, 2) + Le(rate, 4) + Le(frames ? rate * align / frames : 0, 4) +
+                               Le(align, 2) + Le(4, 2);
+    return Chunk("fmt ", extension ? common + Le(2, 2) + Le(frames, 2) : common);
+}
+
 struct WavCase {
     const char* name;
     std::string bytes;
@@ -45,6 +53,10 @@ const WavCase kCases[] = {
     {"NoDataChunk", Riff(Fmt(1, 1, 8000, 16)), std::nullopt},
     {"NoChannels", Riff(Fmt(1, 0, 8000, 16) + Data(8000)), std::nullopt},
     {"CompressedSamples", Riff(Fmt(2, 1, 8000, 16) + Data(8000)), std::nullopt},
+    {"ImaAdpcmWholeBlocks", Riff(AdpcmFmt(1, 22050, 512, 1017) + Data(512 * 3)), 3 * 1017 / 22050.0},
+    {"ImaAdpcmLastBlockCutCountsWholeOnes", Riff(AdpcmFmt(1, 22050, 512, 1017) + Data(512 * 2 + 100)), 2 * 1017 / 22050.0},
+    {"ImaAdpcmWithoutFrameCount", Riff(AdpcmFmt(1, 22050, 512, 1017, false) + Data(512)), std::nullopt},
+    {"ImaAdpcmZeroFramesPerBlock", Riff(AdpcmFmt(1, 22050, 512, 0) + Data(512)), std::nullopt},
     {"CutInsideHeader", HalfSecond().substr(0, 20), std::nullopt},
     {"Empty", "", std::nullopt},
 };
