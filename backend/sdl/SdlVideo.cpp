@@ -91,6 +91,19 @@ bool SdlVideo::OpenWindow(const Options& options, std::string& error) {
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    if (!renderer_ && (flags & SDL_WINDOW_ALLOW_HIGHDPI)) {
+        // In a browser SDL's window surface has the canvas's CSS size, not its pixels: without the
+        // graphics card the window opens again at that size, which the page then stretches.
+        SDL_DestroyWindow(window_);
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   flags & ~SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            error = std::string("quellmoor: no window could be opened (") + SDL_GetError() + ")";
+            return false;
+        }
+    }
+#endif
     if (renderer_) {
         log_.Info(std::string("drawing with the ") + info.name + " renderer" +
                   (info.flags & SDL_RENDERER_PRESENTVSYNC ? " in step with the display" : ""));
@@ -136,12 +149,7 @@ glm::ivec2 SdlVideo::Size() const {
     else if (renderer_)
         SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
     else
-#ifdef __EMSCRIPTEN__
-        // The browser's window surface has the canvas's CSS size, whatever its pixel ratio.
-        SDL_GetWindowSize(window_, &size.x, &size.y);
-#else
         SDL_GetWindowSizeInPixels(window_, &size.x, &size.y);
-#endif
     return size;
 }
 

@@ -84,6 +84,13 @@ test('a profile typed and entered by touch plays a game, and keeps it across a r
   await until(page, 'print scene', 'Games');
   assert.equal(await askOk(page, 'print active Check15'), 'true');
   await page.screenshot({ path: join(shots, 'games-844x390.png') });
+
+  // Sharing the score board offers its picture as a download.
+  await tap(page, 'BtnScore');
+  await until(page, 'print scene', 'Pontuacao');
+  const download = page.waitForEvent('download');
+  await tap(page, 'Share');
+  assert.equal((await download).suggestedFilename(), 'Lucia_save.png');
   await context.close();
 });
 
@@ -122,6 +129,22 @@ test('a phone held upright is asked to turn, and the game goes on when it is tur
   assert.deepEqual([shown.width, shown.height], [844 * 3, 390 * 3], 'the game fills the turned screen');
   await page.screenshot({ path: join(shots, 'main-844x390.png') });
   await context.close();
+});
+
+test('without WebGL the game draws in software, filling the screen, and quitting says so', async () => {
+  const bare = await launchBrowser(['--disable-webgl', '--disable-3d-apis']);
+  const context = await phone(bare, 844, 390, 2);
+  const page = await context.newPage();
+  await openGame(page, server.address + '?scene=Main');
+  const shown = JSON.parse(await askOk(page, 'print objects'));
+  assert.deepEqual([shown.width, shown.height], [844, 390], 'software drawing is at CSS pixel size');
+  await page.screenshot({ path: join(shots, 'software-844x390.png') });
+  await tap(page, 'Quit');
+  await until(page, 'print active Yes', 'true');
+  await tap(page, 'Yes');
+  await page.waitForSelector('#message:not([hidden])');
+  assert.match(await page.textContent('#message-text'), /Quellmoor is closed/);
+  await bare.close();
 });
 
 test('a browser without WebAssembly gets a clear message', async () => {
