@@ -40,6 +40,7 @@ std::optional<WavInfo> WavInfo::Read(const std::string& path) {
     std::optional<WavInfo> info;
     int blockAlign = 0;
     std::uint64_t framesPerBlock = 1;
+    std::optional<std::uint64_t> factFrames;
     for (std::uint64_t at = riff.size(); at + 8 <= fileSize;) {
         std::array<unsigned char, 8> chunk{};
         in.seekg(static_cast<std::streamoff>(at));
@@ -62,12 +63,18 @@ std::optional<WavInfo> WavInfo::Read(const std::string& path) {
             }
             if (info->channels == 0 || info->sampleRate <= 0 || blockAlign == 0 || framesPerBlock == 0)
                 return std::nullopt;
+        } else if (id == "fact" && size >= 4) {  // compressed samples: the exact count of frames
+            std::array<unsigned char, 4> frames{};
+            if (!ReadBytes(in, frames.data(), frames.size())) return std::nullopt;
+            factFrames = Le32(frames.data());
         } else if (id == "data") {
             if (!info) return std::nullopt;
             const std::uint64_t available = fileSize - (at + 8);
             const std::uint64_t bytes = size < available ? size : available;
-            info->seconds = static_cast<double>(bytes / static_cast<std::uint64_t>(blockAlign) * framesPerBlock) /
-                            info->sampleRate;
+            std::uint64_t frames = bytes / static_cast<std::uint64_t>(blockAlign) * framesPerBlock;
+            // The last block of ADPCM is padded: the fact chunk says where the sound ends.
+            if (framesPerBlock > 1 && factFrames && *factFrames < frames) frames = *factFrames;
+            info->seconds = static_cast<double>(frames) / info->sampleRate;
             return info;
         }
         at += 8 + size + (size & 1);  // chunks are padded to an even size

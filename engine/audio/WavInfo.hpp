@@ -6,7 +6,7 @@ namespace engine {
 
 /// What a WAV file's header says: RIFF/WAVE with a "fmt " chunk before its "data" chunk; other
 /// chunks are skipped. PCM, float and IMA ADPCM samples (the browser's clips) are taken, the length
-/// exact to a sample for PCM and float and to a block (a few milliseconds) for ADPCM. A data chunk
+/// exact to a sample (for ADPCM from its "fact" chunk; without one, to a whole block). A data chunk
 /// that claims more bytes than the file holds (a writer that never patched the size) counts
 /// what is there.
 struct WavInfo {

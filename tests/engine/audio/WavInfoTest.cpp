@@ -55,6 +55,8 @@ const WavCase kCases[] = {
     {"CompressedSamples", Riff(Fmt(2, 1, 8000, 16) + Data(8000)), std::nullopt},
     {"ImaAdpcmWholeBlocks", Riff(AdpcmFmt(1, 22050, 512, 1017) + Data(512 * 3)), 3 * 1017 / 22050.0},
     {"ImaAdpcmLastBlockCutCountsWholeOnes", Riff(AdpcmFmt(1, 22050, 512, 1017) + Data(512 * 2 + 100)), 2 * 1017 / 22050.0},
+    {"ImaAdpcmFactChunkEndsThePaddedLastBlock",
+     Riff(AdpcmFmt(1, 22050, 512, 1017) + Chunk("fact", Le(2 * 1017 + 10, 4)) + Data(512 * 3)), (2 * 1017 + 10) / 22050.0},
     {"ImaAdpcmWithoutFrameCount", Riff(AdpcmFmt(1, 22050, 512, 1017, false) + Data(512)), std::nullopt},
     {"ImaAdpcmZeroFramesPerBlock", Riff(AdpcmFmt(1, 22050, 512, 0) + Data(512)), std::nullopt},
     {"CutInsideHeader", HalfSecond().substr(0, 20), std::nullopt},
