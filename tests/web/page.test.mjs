@@ -21,13 +21,11 @@ after(async () => {
   server?.close();
 });
 
-/// Plays Game `number` from the games menu to the result screen and back with its tests/e2e driver,
-/// whose lines this relays to the page while the driver holds the game's clock.
-async function playWithDriver(page, number, name) {
-  await ask(page, 'wait 0');
+/// Plays with the tests/e2e drivers (tests/web/page_game.py and its `args`), whose lines this relays to
+/// the page while the driver holds the game's clock.
+async function playWithDriver(page, ...args) {
   await page.evaluate(() => Module.ccall('quellmoor_hold_clock', null, ['number'], [1]));
-  const content = join(root, 'content', `game${String(number).padStart(2, '0')}.json`);
-  const driver = spawn('python3', ['-B', join(root, 'tests', 'web', 'page_game.py'), String(number), content, name],
+  const driver = spawn('python3', ['-B', join(root, 'tests', 'web', 'page_game.py'), ...args],
                        { stdio: ['pipe', 'pipe', 'inherit'] });
   let pending = '';
   let chain = Promise.resolve();
@@ -43,13 +41,13 @@ async function playWithDriver(page, number, name) {
   const code = await new Promise((done) => driver.on('close', done));
   await chain;
   await page.evaluate(() => Module.ccall('quellmoor_hold_clock', null, ['number'], [0]));
-  assert.equal(code, 0, `the driver of Game ${number} failed`);
+  assert.equal(code, 0, `the driver (${args.join(' ')}) failed`);
 }
 
 test('a profile typed and entered by touch plays a game, and keeps it across a reload', async () => {
   const context = await phone(browser, 844, 390);
   const page = await context.newPage();
-  await openGame(page, server.address);
+  await openGame(page, server.address + '?seed=7');
   await askOk(page, 'wait 14');  // the intro
   await until(page, 'print scene', 'Main');
 
@@ -67,7 +65,7 @@ test('a profile typed and entered by touch plays a game, and keeps it across a r
   await until(page, 'print scene', 'Games');
   assert.notEqual(await page.evaluate(() => document.activeElement?.id), 'keyboard', 'the keyboard went away');
 
-  await playWithDriver(page, 15, 'Lucia');
+  await playWithDriver(page, 'game', '15', join(root, 'content', 'game15.json'), 'Lucia');
   assert.equal(await askOk(page, 'print key "Lucia_Game_15"'), '10');
   await savesKept(page);
 
@@ -91,6 +89,15 @@ test('a profile typed and entered by touch plays a game, and keeps it across a r
   const download = page.waitForEvent('download');
   await tap(page, 'Share');
   assert.equal((await download).suggestedFilename(), 'Lucia_save.png');
+  await context.close();
+});
+
+test('all sixteen games and the world play in the page', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  await openGame(page, server.address + '?scene=Main&seed=7');  // as the desktop's run of all sixteen
+  await playWithDriver(page, 'all', join(root, 'content'));
+  assert.equal(await askOk(page, 'print scene'), 'Fim');
   await context.close();
 });
 

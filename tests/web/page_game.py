@@ -1,7 +1,10 @@
-"""Plays one game of the page's game with a tests/e2e driver: the lines go out on standard output and
-their answers come back on standard input, from the browser test (page.test.mjs) that asks the page.
+"""Plays the page's game with the tests/e2e drivers: the lines go out on standard output and their
+answers come back on standard input, from the browser test (page.test.mjs) that asks the page.
 
-Usage: page_game.py NUMBER CONTENT_FILE PROFILE_NAME (from the games menu to the result screen and back)"""
+Usage: page_game.py game NUMBER CONTENT_FILE PROFILE_NAME   one game, from the games menu to the result
+                                                            screen and back
+       page_game.py all CONTENT_FOLDER                      from the profile menu, all sixteen games
+                                                            by a new profile, then the world"""
 import os
 import sys
 
@@ -27,8 +30,9 @@ class PageGame(driver.Game):
 
 
 if __name__ == "__main__":
-    number, content, name = int(sys.argv[1]), sys.argv[2], sys.argv[3]
     game = PageGame()
-    player = __import__(f"play_game{number}")
-    points = player.play(game, content)
-    game.passed(name, number, points)
+    if sys.argv[1] == "all":
+        __import__("play_all").run(game, sys.argv[2])
+    else:
+        number, content, name = int(sys.argv[2]), sys.argv[3], sys.argv[4]
+        game.passed(name, number, __import__(f"play_game{number}").play(game, content))
