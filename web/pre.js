@@ -33,6 +33,10 @@ Module.quellmoorPage = (function () {
       }
     });
   }
+  // A phone may close a tab it has put away without a word: what is not yet kept goes now.
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden' && Module.calledRun) keepSaves();
+  });
   function page() { return window.quellmoorShell || {}; }
   return {
     keepSaves: keepSaves,
