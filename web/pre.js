@@ -8,10 +8,21 @@ Module.preRun = (Module.preRun || []).concat(function () {
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('saves');
-  FS.syncfs(true, function (error) {
-    if (error) console.error('quellmoor: the saved games could not be read from the browser (' + error + ')');
-    removeRunDependency('saves');
-  });
+  // One tab at a time plays on the browser's saves: two would each write over what the other kept.
+  // The lock is held for as long as the page lives; a second tab says so and does not start.
+  function play(lock) {
+    if (!lock) {
+      if (window.quellmoorShell) window.quellmoorShell.alreadyOpen();
+      return;
+    }
+    FS.syncfs(true, function (error) {
+      if (error) console.error('quellmoor: the saved games could not be read from the browser (' + error + ')');
+      removeRunDependency('saves');
+    });
+    return new Promise(function () {});
+  }
+  if (navigator.locks) navigator.locks.request('quellmoor-saves', { ifAvailable: true }, play);
+  else play(true);
 });
 
 Module.quellmoorPage = (function () {

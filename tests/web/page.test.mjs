@@ -122,6 +122,19 @@ test('a damaged save in the browser is set aside and a fresh one starts', async 
   await context.close();
 });
 
+test('a second tab on the same saves says the game is already open, and does not start', async () => {
+  const context = await phone(browser, 844, 390);
+  const first = await context.newPage();
+  await openGame(first, server.address + '?scene=Main');
+  const second = await context.newPage();
+  await second.goto(server.address + '?scene=Main');
+  await second.waitForSelector('#message:not([hidden])');
+  assert.match(await second.textContent('#message-text'), /already open in another tab/);
+  assert.equal(await second.evaluate(() => window.quellmoorFirstFrame), undefined);
+  assert.equal(await askOk(first, 'print scene'), 'Main', 'the first tab plays on');
+  await context.close();
+});
+
 test('a phone held upright is asked to turn, and the game goes on when it is turned', async () => {
   const context = await phone(browser, 390, 844, 3);
   const page = await context.newPage();
