@@ -48,9 +48,14 @@ export function phone(browser, width, height, scale = 1) {
   return browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, hasTouch: true, isMobile: true });
 }
 
-/// Opens the page and waits until the game draws its first frame.
+/// Opens the page and waits until the game draws its first frame. What the game logs is kept in
+/// `page.gameLog`, a line each.
 export async function openGame(page, address) {
   page.on('pageerror', (error) => console.error('page error:', error.message));
+  if (!page.gameLog) {
+    page.gameLog = [];
+    page.on('console', (message) => page.gameLog.push(message.text()));
+  }
   await page.goto(address);
   await page.waitForFunction(() => window.quellmoorFirstFrame, null, { timeout: 60000 });
 }

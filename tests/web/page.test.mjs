@@ -98,6 +98,8 @@ test('all sixteen games and the world play in the page', async () => {
   await openGame(page, server.address + '?scene=Main&seed=7');  // as the desktop's run of all sixteen
   await playWithDriver(page, 'all', join(root, 'content'));
   assert.equal(await askOk(page, 'print scene'), 'Fim');
+  // Every frame of the run was drawn: each emoji it showed was packed, each clip it said was there.
+  assert.deepEqual(page.gameLog.filter((line) => /no packed picture|clip file|cannot open/.test(line)), []);
   await context.close();
 });
 
