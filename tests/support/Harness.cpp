@@ -100,3 +100,10 @@ bool Harness::Interactable(const std::string& path) const {
     const auto* button = Get(path).GetComponent<engine::Button>();
     return button && button->interactable;
 }
+
+void Harness::ExpectPaidResult(int number, const std::string& player, int points) {
+    ASSERT_EQ(TopScene(), "Score");
+    EXPECT_EQ(Text("Info"), std::to_string(points));
+    EXPECT_EQ(Store().GetInt(player + "_Game_" + std::to_string(number)), points);
+    EXPECT_EQ(Store().GetInt(player + "_Grana"), 10);
+}

@@ -47,6 +47,10 @@ public:
     /// above) and lets one step pass. Fails the test when the object is not shown.
     void Wheel(const std::string& path, float notches);
 
+    /// Checks the result screen after a pass of game `number` by `player`: it shows `points`, stored
+    /// as the best score, and 10 to spend.
+    void ExpectPaidResult(int number, const std::string& player, int points);
+
     std::string TopScene() const;
     engine::SceneObject& Get(const std::string& path) const;
     /// The object's own text label, or the first one among its descendants.

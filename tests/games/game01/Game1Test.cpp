@@ -93,18 +93,12 @@ TEST_F(Game1Test, EightFlawlessRoundsFromTheMenuScoreTenAndPayTen) {
     EXPECT_TRUE(h.Active("Start"));
     EXPECT_FALSE(h.Active("Card0"));
     PlayGame();
-    ASSERT_EQ(h.TopScene(), "Score");
-    EXPECT_EQ(h.Text("Info"), "10");
-    EXPECT_EQ(h.Store().GetInt("Lucas_Game_1"), 10);
-    EXPECT_EQ(h.Store().GetInt("Lucas_Grana"), 10);
+    h.ExpectPaidResult(1, "Lucas", 10);
 }
 
 TEST_F(Game1Test, OneLostRoundScoresNineAndStillPays) {
     PlayGame(3);
-    ASSERT_EQ(h.TopScene(), "Score");
-    EXPECT_EQ(h.Text("Info"), "9");
-    EXPECT_EQ(h.Store().GetInt("Lucas_Game_1"), 9);
-    EXPECT_EQ(h.Store().GetInt("Lucas_Grana"), 10);
+    h.ExpectPaidResult(1, "Lucas", 9);
 }
 
 TEST_F(Game1Test, TheThirdWrongPressEndsTheGameWithNothing) {

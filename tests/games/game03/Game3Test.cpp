@@ -76,10 +76,7 @@ TEST_F(Game3Test, EightPairsAndSixteenPiecesFromTheMenuScoreTenAndPayTen) {
     EXPECT_FALSE(h.Active("Slot0"));
     EXPECT_EQ(Played(Jogo().FraseFinal.id), 1);
     h.Run(Jogo().FraseFinal.length + 2 + 0.1);
-    ASSERT_EQ(h.TopScene(), "Score");
-    EXPECT_EQ(h.Text("Info"), "10");
-    EXPECT_EQ(h.Store().GetInt("Lucas_Game_3"), 10);
-    EXPECT_EQ(h.Store().GetInt("Lucas_Grana"), 10);
+    h.ExpectPaidResult(3, "Lucas", 10);
 }
 
 /// The twentieth mismatch ends the game with nothing, however many pairs were found before.

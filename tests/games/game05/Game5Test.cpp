@@ -84,10 +84,7 @@ TEST_P(Game5PassTest, EightRightAnswersScoreTenLessTheWrongOnesAndPay) {
     for (int r = 0; r < Game5_Principal::kRodadas; ++r) Right(r);
     ASSERT_EQ(h.TopScene(), "Game5");
     ToScore();
-    ASSERT_EQ(h.TopScene(), "Score");
-    EXPECT_EQ(h.Text("Info"), std::to_string(GetParam().pontos));
-    EXPECT_EQ(h.Store().GetInt("Lucas_Game_5"), GetParam().pontos);
-    EXPECT_EQ(h.Store().GetInt("Lucas_Grana"), 10);
+    h.ExpectPaidResult(5, "Lucas", GetParam().pontos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Game5PassTest,

@@ -48,10 +48,7 @@ TEST_P(Game7PassTest, EightChestsAnsweredRightScoreTenLessTheWrongOnesAndPay) {
     EXPECT_TRUE(Jogo().Acabou());
     EXPECT_EQ(Jogo().Erros, GetParam().erros);
     ToScore();
-    ASSERT_EQ(h.TopScene(), "Score");
-    EXPECT_EQ(h.Text("Info"), std::to_string(GetParam().pontos));
-    EXPECT_EQ(h.Store().GetInt("Lucas_Game_7"), GetParam().pontos);
-    EXPECT_EQ(h.Store().GetInt("Lucas_Grana"), 10);
+    h.ExpectPaidResult(7, "Lucas", GetParam().pontos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Game7PassTest,

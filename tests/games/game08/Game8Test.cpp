@@ -112,10 +112,7 @@ TEST_P(Game8PassTest, EightSentencesScoreTenLessTheSecondPartsErrorsAndPay) {
     for (int e = 0; e < GetParam().errosSegunda; ++e) WrongWord();
     for (int r = 0; r < 8; ++r) RightWord();
     ToScore();
-    ASSERT_EQ(h.TopScene(), "Score");
-    EXPECT_EQ(h.Text("Info"), std::to_string(GetParam().pontos));
-    EXPECT_EQ(h.Store().GetInt("Lucas_Game_8"), GetParam().pontos);
-    EXPECT_EQ(h.Store().GetInt("Lucas_Grana"), 10);
+    h.ExpectPaidResult(8, "Lucas", GetParam().pontos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Game8PassTest,

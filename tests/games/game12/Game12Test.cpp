@@ -142,10 +142,7 @@ TEST_P(Game12PassTest, NineFreedBirdsScoreTenLessTheWrongAnswersAndPay) {
     EXPECT_TRUE(Jogo().Acabou());
     EXPECT_FALSE(h.Active("EventSystem"));
     ToScore();
-    ASSERT_EQ(h.TopScene(), "Score");
-    EXPECT_EQ(h.Text("Info"), std::to_string(GetParam().pontos));
-    EXPECT_EQ(h.Store().GetInt("Lucas_Game_12"), GetParam().pontos);
-    EXPECT_EQ(h.Store().GetInt("Lucas_Grana"), 10);
+    h.ExpectPaidResult(12, "Lucas", GetParam().pontos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Game12PassTest,
