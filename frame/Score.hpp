@@ -24,7 +24,7 @@ public:
 private:
     std::array<std::string, 5> frasesGanhou{"Congratulations! You've got 10 dollars.", "Awesome! You've got 10 dollars.",
                                             "Great! You've got 10 dollars.", "Good job! You've got 10 dollars.",
-                                            "Excelent! You've got 10 dollars."};
+                                            "Excellent! You've got 10 dollars."};
     std::string frasePerdeu = "Sorry. Would you like to try again?";
     std::vector<int> sortNum;
 };
