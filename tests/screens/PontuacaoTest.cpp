@@ -91,6 +91,22 @@ TEST_F(PontuacaoTest, TheNameLabelShowsTheStudent) {
     EXPECT_EQ(h.Text("TxtNome"), "Ana Clara");
 }
 
+TEST_F(PontuacaoTest, TheBoardAndItsPictureNameThePlayerWhoEnteredTheProfile) {
+    for (const char* player : {"Lucas", "Beatriz"}) {  // a second profile in the same run takes its place
+        h.Load("Main");
+        h.Click("Nome");
+        h.Type(std::string(" ") + player + " ");  // the blanks around a name are not part of it
+        h.Click("With3D");
+        h.Click("Play");
+        ASSERT_EQ(h.TopScene(), "Games");
+        h.Click("BtnScore");
+        EXPECT_EQ(h.Text("TxtNome"), player);
+        Share();
+        EXPECT_EQ(platform->captured, folder.Root() + "/" + player + "_save.png");
+        Estaticos3D::COM3D = "S";
+    }
+}
+
 TEST_F(PontuacaoTest, CloseUncoversTheGamesMenu) {
     OpenFromGames();
     ASSERT_EQ(h.Engine().LoadedScenes().size(), 2u);
