@@ -219,15 +219,15 @@ TEST(Score2LayoutTest, TheButtonsStandClearOfTheCardOnEveryScreenShape) {
         h.Engine().screenSize = size;
         ResultScreen(h).Open(5);
         h.Run(1);  // the card and the buttons have popped in
+        const std::string at = " at " + std::to_string(size.x) + "x" + std::to_string(size.y);
         const auto card = Bounds(h.Get("Score"));
-        for (const char* button : {"Continue", "TentarDeNovo"}) {
-            const auto below = Bounds(h.Get(button));
-            EXPECT_GT(card.first.y - below.second.y, 0.02f * static_cast<float>(size.y))
-                << button << " touches the card at " << size.x << "x" << size.y;
-            EXPECT_GE(below.first.y, 0) << button << " leaves the screen";
-        }
-        const auto left = Bounds(h.Get("TentarDeNovo")), right = Bounds(h.Get("Continue"));
-        EXPECT_GT(right.first.x - left.second.x, 0) << "the two buttons overlap";
+        const auto next = Bounds(h.Get("Continue"));
+        EXPECT_GT(card.first.y - next.second.y, 0.02f * static_cast<float>(size.y)) << "Continue touches the card" << at;
+        EXPECT_GE(next.first.y, 0) << "Continue leaves the screen" << at;
+        // Try again answers the card's question, inside it, clear of the medal with the points.
+        const auto again = Bounds(h.Get("TentarDeNovo"));
+        EXPECT_GT(again.first.y, card.first.y) << at;
+        EXPECT_LT(again.second.y, Bounds(h.Get("Medalha")).first.y) << at;
     }
 }
 
