@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "frame/Motion.hpp"
 #include "frame/Widgets.hpp"
+#include "screens/SemNavegador.hpp"
 #include "screens/Voltar.hpp"
 #include "state/Estaticos3D.hpp"
 #include "state/Pergunta.hpp"
@@ -137,5 +138,9 @@ void RegisterResourceTemplates(engine::Engine& engine) {
     engine.templates.Register("Pergunta", &Prompt);
     engine.templates.Register("Voltar", &BackButton);
     engine.templates.Register("SemGravar", &UnkeptBanner);
-    engine.afterStep = [&engine, warning = std::make_shared<UnkeptWarning>()] { warning->AfterStep(engine); };
+    engine.templates.Register(SemNavegador::kTemplate, &SemNavegador::Card);
+    engine.afterStep = [&engine, warning = std::make_shared<UnkeptWarning>(), browser = std::make_shared<SemNavegador>()] {
+        warning->AfterStep(engine);
+        browser->AfterStep(engine);
+    };
 }
