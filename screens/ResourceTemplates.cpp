@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/core/Engine.hpp"
-#include "frame/Motion.hpp"
 #include "frame/Widgets.hpp"
 #include "screens/SemNavegador.hpp"
 #include "screens/Voltar.hpp"
@@ -52,13 +51,7 @@ void Answer(SceneObject& owner) {
 std::unique_ptr<SceneObject> Prompt() {
     auto canvas = Widgets::CanvasObject("Pergunta", kPromptOrder);
     auto& pergunta = canvas->AddComponent<Pergunta>();
-    SceneObject& shade = canvas->CreateChild("Sombra");
-    shade.rect = LayoutRect::Fill();
-    shade.AddComponent<engine::Picture>().color = Look::kShade;
-
-    SceneObject& box = Widgets::Panel(*canvas, "Caixa", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {1240, 640})).Object();
-    Motion::PopIn(box, 0, 0.25f, 0.85f);
-    Widgets::Emoji(box, "Icone", LayoutRect::At({0.5f, 1}, {0, -10}, {190, 190}), "🤔");
+    SceneObject& box = Widgets::Dialog(*canvas, {1240, 640}, "🤔");
     auto& question = Widgets::Label(box, "txtPergunta", LayoutRect::At({0.5f, 0.5f}, {0, 40}, {1120, 220}), "",
                                     Look::kHeading, Look::kInk, true);
     question.fit = true;

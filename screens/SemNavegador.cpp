@@ -1,7 +1,6 @@
 #include "screens/SemNavegador.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "frame/Motion.hpp"
 #include "frame/Trilingual.hpp"
 #include "frame/Widgets.hpp"
 #include "state/Estaticos3D.hpp"
@@ -34,13 +33,7 @@ void Fecha(SceneObject& owner) {
 std::unique_ptr<SceneObject> SemNavegador::Card() {
     auto canvas = Widgets::CanvasObject(kTemplate, kCardOrder);
     canvas->AddComponent<CartaoSemNavegador>();
-    SceneObject& shade = canvas->CreateChild("Sombra");
-    shade.rect = LayoutRect::Fill();
-    shade.AddComponent<engine::Picture>().color = Look::kShade;
-
-    SceneObject& box = Widgets::Panel(*canvas, "Caixa", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {1400, 640})).Object();
-    Motion::PopIn(box, 0, 0.25f, 0.85f);
-    Widgets::Emoji(box, "Icone", LayoutRect::At({0.5f, 1}, {0, -10}, {190, 190}), "🌐");
+    SceneObject& box = Widgets::Dialog(*canvas, {1400, 640}, "🌐");
     auto& text = Widgets::Label(box, "TxtSemNavegador", LayoutRect::At({0.5f, 0.5f}, {0, 90}, {1280, 160}), "",
                                 Look::kHeading, Look::kInk, true);
     text.fit = true;

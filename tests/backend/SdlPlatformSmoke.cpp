@@ -14,20 +14,24 @@
 namespace engine::sdl {
 namespace {
 
+/// A small picture of SDL's dummy driver, offscreen or in a window, and the desktop platform over it.
+void OpenDummy(bool offscreen, Log& log, std::unique_ptr<SdlVideo>& video, std::unique_ptr<SdlPlatform>& platform) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    log.SetQuiet(true);
+    SdlVideo::Options options;
+    options.width = 64;
+    options.height = 64;
+    options.offscreen = offscreen;
+    std::string error;
+    video = SdlVideo::Create(options, "/nonexistent", log, error);
+    ASSERT_TRUE(video) << error;
+    ASSERT_EQ(video->Offscreen(), offscreen);
+    platform = std::make_unique<SdlPlatform>(*video, log, std::string(QUELLMOOR_DATA_DIR) + "/help");
+}
+
 class SdlPlatformTest : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        log_.SetQuiet(true);
-        SdlVideo::Options options;
-        options.width = 64;
-        options.height = 64;
-        options.offscreen = true;
-        std::string error;
-        video_ = SdlVideo::Create(options, "/nonexistent", log_, error);
-        ASSERT_TRUE(video_) << error;
-        platform_ = std::make_unique<SdlPlatform>(*video_, log_, std::string(QUELLMOOR_DATA_DIR) + "/help");
-    }
+    void SetUp() override { OpenDummy(true, log_, video_, platform_); }
 
     Log log_;
     std::unique_ptr<SdlVideo> video_;
@@ -81,16 +85,7 @@ void PrintTo(const Opener& opener, std::ostream* out) { *out << opener.name; }
 class SdlPlatformOpenerTest : public ::testing::TestWithParam<Opener> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        log_.SetQuiet(true);
-        SdlVideo::Options options;
-        options.width = 64;
-        options.height = 64;
-        std::string error;
-        video_ = SdlVideo::Create(options, "/nonexistent", log_, error);
-        ASSERT_TRUE(video_) << error;
-        ASSERT_FALSE(video_->Offscreen());
-        platform_ = std::make_unique<SdlPlatform>(*video_, log_, std::string(QUELLMOOR_DATA_DIR) + "/help");
+        OpenDummy(false, log_, video_, platform_);
         if (GetParam().script) {
             bin_.Write("xdg-open", std::string("#!/bin/sh\n") + GetParam().script + "\n");
             std::filesystem::permissions(bin_.Root() + "/xdg-open", std::filesystem::perms::owner_all);
