@@ -71,7 +71,7 @@ ShareOutcome SdlPlatform::Share(const std::string& file, const std::string& text
     if (video_.Offscreen()) return ShareOutcome::Saved;
 #ifdef __EMSCRIPTEN__
     browser::OfferDownload(file, text);
-    return ShareOutcome::Saved;
+    return ShareOutcome::Downloaded;
 #endif
     bool onClipboard = false;
     if (!text.empty()) {

@@ -36,7 +36,8 @@ public:
     /// Writes the last drawn frame to `path` whole or not at all (through a temporary "<path>.part"), and
     /// replaces an older picture of that name. Done when it returns.
     bool CaptureScreen(const std::string& path) override;
-    /// Puts `text` on the clipboard and opens `file` in the desktop's picture viewer.
+    /// Puts `text` on the clipboard and opens `file` in the desktop's picture viewer; in the browser,
+    /// offers `file` as a download (Downloaded).
     ShareOutcome Share(const std::string& file, const std::string& text) override;
 
 private:

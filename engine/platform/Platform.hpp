@@ -9,6 +9,7 @@ namespace engine {
 enum class ShareOutcome {
     Saved,               ///< the picture stays where it was saved; nothing else was done
     SavedAndTextCopied,  ///< also the text went to the clipboard (the desktop)
+    Downloaded,          ///< the browser offered it as a download, under the file's own name
     Handed,              ///< the device's share sheet took both (a phone or a browser)
 };
 
