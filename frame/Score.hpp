@@ -18,7 +18,8 @@ public:
 
     /// Shuffles the phrase order.
     void OnEnable() override;
-    /// "Score: " + points; on a pass shows BoxGanhou and a phrase, otherwise BoxPerdeu and frasePerdeu.
+    /// "Score: " + points in TxtScore, when the scene has one (the result screen shows its points on a
+    /// medal instead); on a pass shows BoxGanhou and a phrase, otherwise BoxPerdeu and frasePerdeu.
     void Pontuacao(int pontos);
 
 private:
