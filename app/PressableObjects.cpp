@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/TextInput.hpp"
 #include "engine/ui/UiSpace.hpp"
+#include "frame/DragAndDrop.hpp"
 
 namespace {
 
@@ -17,8 +18,13 @@ bool HandlesDrags(const engine::SceneObject& object) {
                        [](const auto& component) { return component->HandlesDrag(); });
 }
 
-/// What a shot can hit (a cage of the slingshot game) is aimed at, so it is listed too.
-bool HasBody(const engine::SceneObject& object) { return object.GetComponent<engine::Body2D>() != nullptr; }
+/// What a shot can hit (a cage of the slingshot game) is aimed at, so it is listed too; but not a piece
+/// whose dragging is off for now (Game 4's aim handle during a shot), which its body does not make a
+/// target.
+bool HasBody(const engine::SceneObject& object) {
+    const auto* drag = object.GetComponent<DragAndDrop>();
+    return object.GetComponent<engine::Body2D>() != nullptr && (!drag || drag->enabled);
+}
 
 nlohmann::ordered_json Describe(const engine::SceneObject& object, const engine::Button* button, float screenHeight) {
     const auto corners = engine::WorldCorners(object);
@@ -42,8 +48,11 @@ nlohmann::ordered_json Describe(const engine::SceneObject& object, const engine:
 void Collect(const engine::SceneObject& object, float screenHeight, nlohmann::ordered_json& out) {
     if (!object.ActiveSelf()) return;
     const auto* button = object.GetComponent<engine::Button>();
-    if (object.rect && (button || object.GetComponent<engine::TextInput>() || HandlesDrags(object) || HasBody(object)))
-        out.push_back(Describe(object, button, screenHeight));
+    if (object.rect && (button || object.GetComponent<engine::TextInput>() || HandlesDrags(object) || HasBody(object))) {
+        nlohmann::ordered_json described = Describe(object, button, screenHeight);
+        // Shrunk to nothing (a potted ball), it is out of a finger's reach.
+        if (described["width"] != 0 && described["height"] != 0) out.push_back(std::move(described));
+    }
     for (const auto& child : object.Children()) Collect(*child, screenHeight, out);
 }
 

@@ -40,3 +40,8 @@ engine::Routine Score2::Anuncia(engine::SoundClip vinheta, engine::SoundClip fra
 }
 
 void Score2::Volta() { SaidaDoJogo(); }
+
+void Score2::TentaDeNovo() {
+    Estaticos3D::CarregaLoad();
+    GetEngine().Load("Titulo");
+}

@@ -25,6 +25,8 @@ public:
     void OnCreate() override;
     /// The continue button: back to the world (world mode) or the games menu.
     void Volta();
+    /// The try-again button after a fail: the same game's title screen.
+    void TentaDeNovo();
 
 private:
     engine::Routine Anuncia(engine::SoundClip vinheta, engine::SoundClip frase);

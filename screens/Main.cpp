@@ -141,6 +141,8 @@ void Main::ClicouEntrar() {
     if (!ProfileList::Contains(saves, nome))
         store.SetString(StoredKeys::Saves, ProfileList::Append(saves, nome, Estaticos3D::COM3D));
     Estaticos3D::Logado = nome;
+    // The score board, and so its shared picture, names the player who entered.
+    Estaticos3D::Aluno = nome;
     Estaticos3D::CarregaLoad();
     GetEngine().Load(Estaticos3D::COM3D == "S" ? ProximaCena : "Games");
 }

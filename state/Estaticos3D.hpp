@@ -27,7 +27,8 @@ public:
     static inline bool FIM = false;
     static inline engine::Ref<engine::SceneObject> Game4_Colidiu;
     static inline bool Tacando = false;
-    /// Student name shown on the score board.
+    /// Student name shown on the score board: the name of the profile entered last (until then a
+    /// placeholder).
     static inline std::string Aluno = "Tessu";
     static inline int GRANA = 0;
     static inline bool Pausa = false;

@@ -56,6 +56,7 @@ void PointerDispatcher::Dispatch(const std::vector<PointerEvent>& pointer, const
         }
         TextInput* input = focused_.get();
         if (!input || !input->Object().ActiveInHierarchy()) continue;
+        input->caretFrom = GetEngine().clock.time;
         switch (key.kind) {
             case KeyEvent::Kind::Text: input->Type(key.text); break;
             case KeyEvent::Kind::Backspace: input->Backspace(); break;
@@ -81,7 +82,9 @@ void PointerDispatcher::OnDisable() {
 void PointerDispatcher::Focus(TextInput* input) {
     if (focused_ && focused_.get() != input) focused_->focused = false;
     focused_ = input;
-    if (input) input->focused = true;
+    if (!input) return;
+    input->focused = true;
+    input->caretFrom = GetEngine().clock.time;
 }
 
 void PointerDispatcher::Down(glm::vec2 at) {

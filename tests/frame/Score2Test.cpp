@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 
 #include "engine/audio/Mixer.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/UiSpace.hpp"
 #include "frame/Score2.hpp"
 #include "state/Estaticos3D.hpp"
 #include "tests/support/Harness.hpp"
@@ -13,8 +16,33 @@ namespace {
 
 const std::set<std::string> kFrasesGanhou{"Congratulations! You've got 10 dollars.", "Awesome! You've got 10 dollars.",
                                           "Great! You've got 10 dollars.", "Good job! You've got 10 dollars.",
-                                          "Excelent! You've got 10 dollars."};
+                                          "Excellent! You've got 10 dollars."};
 const std::string kFrasePerdeu = "Sorry. Would you like to try again?";
+
+/// The shown labels that read `pontos`, alone or after "Score: ".
+int PointsShown(const engine::Engine& engine, int pontos) {
+    const std::string points = std::to_string(pontos);
+    int shown = 0;
+    const std::function<void(const engine::SceneObject&)> walk = [&](const engine::SceneObject& object) {
+        if (!object.ActiveSelf()) return;
+        const auto* label = object.GetComponent<engine::TextLabel>();
+        if (label && label->enabled && (label->text == points || label->text == "Score: " + points)) ++shown;
+        for (const auto& child : object.Children()) walk(*child);
+    };
+    for (const engine::SceneObject* canvas : engine::CanvasesInDrawOrder(engine)) walk(*canvas);
+    return shown;
+}
+
+/// The object's rectangle on the screen: lowest and highest corner, pixels.
+std::pair<glm::vec2, glm::vec2> Bounds(const engine::SceneObject& object) {
+    const auto corners = engine::WorldCorners(object);
+    glm::vec2 low = corners[0], high = corners[0];
+    for (const glm::vec2 corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    return {low, high};
+}
 
 std::set<std::string> Ids(const std::vector<engine::SoundClip>& clips) {
     std::set<std::string> ids;
@@ -116,8 +144,8 @@ TEST_P(Score2Test, PlaysThePassOrFailJingleAndTheLineWhenItIsOver) {
     EXPECT_EQ(screen.ResultClips(), std::vector<std::string>{h.Mixer().played[1]});
 }
 
-TEST_P(Score2Test, ShowsThePhraseBoxForThePoints) {
-    EXPECT_EQ(h.Text("TxtScore"), "Score: " + std::to_string(GetParam().pontos));
+TEST_P(Score2Test, ShowsThePhraseBoxAndThePointsOnce) {
+    EXPECT_EQ(PointsShown(h.Engine(), GetParam().pontos), 1);
     EXPECT_EQ(h.Active("BoxGanhou"), Passed());
     EXPECT_EQ(h.Active("BoxPerdeu"), !Passed());
     if (Passed())
@@ -160,6 +188,47 @@ TEST(Score2ClipTest, EveryPhraseCanBeShownOnAPass) {
         shown.insert(h.Text("TxtFrase"));
     }
     EXPECT_EQ(shown, kFrasesGanhou);
+}
+
+TEST_P(Score2Test, OnlyAFailOffersToTryAgain) {
+    EXPECT_EQ(h.Active("TentarDeNovo"), !Passed());
+    EXPECT_TRUE(h.Active("Continue"));
+}
+
+TEST(Score2TryAgainTest, TryAgainOpensTheSameGamesTitleScreenInThePlayersLanguage) {
+    const char* const texts[] = {"Try again", "Tentar de novo", "Intentar de nuevo"};
+    for (const bool world : {false, true}) {
+        for (int idioma = 0; idioma < 3; ++idioma) {
+            Harness h;
+            Estaticos3D::COM3D = world ? "S" : "N";
+            Estaticos3D::IDIOMA = idioma;
+            ResultScreen(h).Open(4);
+            EXPECT_EQ(h.Text("TentarDeNovo"), texts[idioma]);
+            h.Click("TentarDeNovo");
+            EXPECT_EQ(h.TopScene(), "Titulo");
+            EXPECT_EQ(Estaticos3D::GameAtual, 4);
+            EXPECT_EQ(h.Text("Info").rfind(idioma == 1 ? "Encontre" : idioma == 2 ? "Encuentra" : "Find", 0), 0u)
+                << h.Text("Info");
+        }
+    }
+}
+
+TEST(Score2LayoutTest, TheButtonsStandClearOfTheCardOnEveryScreenShape) {
+    for (const glm::ivec2 size : {glm::ivec2{1920, 1080}, {1280, 800}, {1024, 768}, {2532, 1170}}) {
+        Harness h;
+        h.Engine().screenSize = size;
+        ResultScreen(h).Open(5);
+        h.Run(1);  // the card and the buttons have popped in
+        const std::string at = " at " + std::to_string(size.x) + "x" + std::to_string(size.y);
+        const auto card = Bounds(h.Get("Score"));
+        const auto next = Bounds(h.Get("Continue"));
+        EXPECT_GT(card.first.y - next.second.y, 0.02f * static_cast<float>(size.y)) << "Continue touches the card" << at;
+        EXPECT_GE(next.first.y, 0) << "Continue leaves the screen" << at;
+        // Try again answers the card's question, inside it, clear of the medal with the points.
+        const auto again = Bounds(h.Get("TentarDeNovo"));
+        EXPECT_GT(again.first.y, card.first.y) << at;
+        EXPECT_LT(again.second.y, Bounds(h.Get("Medalha")).first.y) << at;
+    }
 }
 
 TEST(Score2VoltaTest, ContinueGoesToTheGamesMenuIn2D) {

@@ -111,21 +111,45 @@ TEST_F(WorldTest, ThirstAsksForAnActivityWhichPaysTenAndBringsTheCharacterBackWh
     EXPECT_EQ(Bar(1), 0);  // thirst only a purchase refills
 }
 
-TEST_F(WorldTest, BothBarsEmptyOpenOnePromptAndNoneAfterItIsAnswered) {
+TEST_F(WorldTest, BothBarsEmptyOpenOnePromptAndNoneAfterItIsAnsweredWhileSomethingCanBeBought) {
     h.Store().SetFloat("Bianca_Sede", 0);
     h.Store().SetFloat("Bianca_Fome", 0);
+    h.Store().SetInt("Bianca_Grana", 3);  // the water
     Enter();
     h.Run(4);
     ASSERT_TRUE(PromptOpen());
     h.Click("No");
     EXPECT_FALSE(Estaticos3D::Pausa);
     EXPECT_FALSE(PromptOpen());
-    h.Run(10);
+    h.Run(70);
     EXPECT_FALSE(PromptOpen());
     EXPECT_FLOAT_EQ(Bar(0), 0.9f);  // one prompt, one deduction
     Enter();  // leaving and coming back: the prompt is still answered
     h.Run(10);
     EXPECT_FALSE(PromptOpen());
+}
+
+TEST_F(WorldTest, WithNothingToBuyThePromptComesBackAfterAMinuteOfRideAndOnTheNextEntry) {
+    h.Store().SetFloat("Bianca_Sede", 0);
+    h.Store().SetInt("Bianca_Grana", 2);  // less than the cheapest item
+    Enter();
+    h.Run(4);
+    ASSERT_TRUE(PromptOpen());
+    h.Click("No");
+    h.Run(30);
+    h.Click("BtnPausa");
+    h.Run(40);  // a pause is no ride
+    h.Click("BtnPausa");
+    h.Run(32.8);  // 62.8 s of ride: a minute, and then a step of the bar and the prompt's 3 s are not over
+    EXPECT_FALSE(PromptOpen());
+    h.Run(1.1);
+    ASSERT_TRUE(PromptOpen());
+    EXPECT_EQ(h.Text("txtPergunta"), Controle().TxtSede[0]);
+    EXPECT_FLOAT_EQ(Bar(0), 0.8f);
+    h.Click("No");
+    Enter();
+    h.Run(4);
+    EXPECT_TRUE(PromptOpen()) << "entering the world again asks again";
 }
 
 TEST_F(WorldTest, PausingDuringTheThreeSecondsDropsThePromptAndTheNextEmptyStepAsksAgain) {
@@ -236,6 +260,7 @@ TEST_F(WorldTest, TheMenuPausesOpensHelpAndSupportOnTopAndQuitsAfterAsking) {
     EXPECT_EQ(h.Text("txtPergunta"), "Quit?");
     h.Click("No");
     EXPECT_FALSE(Estaticos3D::Pausa);
+    EXPECT_FALSE(h.Active("Menu")) << "no \"Paused\" panel over a running ride";
     EXPECT_EQ(h.TopScene(), "Game");
     h.Click("BtnMenu");
     h.Click("Quit");
