@@ -261,7 +261,7 @@ int RunApp(const Options& options, const char* argv0) {
         engine.OpenStoreWhenNeeded([&engine, file = playerFolder + "/save.db"] {
             auto store = engine::SqliteStore::Open(file, engine.log);
 #ifdef __EMSCRIPTEN__
-            store->AfterEachWrite(engine::sdl::browser::KeepSaves);
+            store->CopyAfterEachWrite(engine::sdl::browser::SaveCopier());
             engine::sdl::browser::KeepSaves();  // a damaged file set aside stays aside
 #endif
             return store;
