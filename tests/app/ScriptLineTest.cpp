@@ -6,6 +6,17 @@ namespace {
 
 using Action = ScriptLine::Action;
 
+/// Each line is refused with its error.
+template <std::size_t N>
+void ExpectRefused(const std::pair<const char*, std::string> (&cases)[N]) {
+    for (const auto& [text, wanted] : cases) {
+        ScriptLine line;
+        std::string error;
+        EXPECT_FALSE(ScriptLine::Read(text, line, error)) << text;
+        EXPECT_EQ(error, wanted) << text;
+    }
+}
+
 struct PointerCase {
     const char* text;
     Action action;
@@ -78,12 +89,7 @@ TEST(ScriptLineTest, AWrongPointerOrPrintLineIsAnError) {
         {"print colour Card0", "unknown print \"colour\""},
         {"print", "unknown print \"\""},
     };
-    for (const auto& [text, wanted] : cases) {
-        ScriptLine line;
-        std::string error;
-        EXPECT_FALSE(ScriptLine::Read(text, line, error)) << text;
-        EXPECT_EQ(error, wanted) << text;
-    }
+    ExpectRefused(cases);
 }
 
 TEST(ScriptLineTest, ALineWithMoreThanItsWordsOrAnOpenQuoteIsAnError) {
@@ -105,12 +111,7 @@ TEST(ScriptLineTest, ALineWithMoreThanItsWordsOrAnOpenQuoteIsAnError) {
         {"expect key \"Ana_Grana 10", "\"Ana_Grana 10 has no closing double quote"},
         {"drag Nome \"Lixo", "\"Lixo has no closing double quote"},
     };
-    for (const auto& [text, wanted] : cases) {
-        ScriptLine line;
-        std::string error;
-        EXPECT_FALSE(ScriptLine::Read(text, line, error)) << text;
-        EXPECT_EQ(error, wanted) << text;
-    }
+    ExpectRefused(cases);
 }
 
 TEST(ScriptLineTest, ANumberIsWrittenInDecimalAndHeldAsWritten) {
@@ -123,12 +124,7 @@ TEST(ScriptLineTest, ANumberIsWrittenInDecimalAndHeldAsWritten) {
         {"wait 1e", "wait needs a number of seconds from 0 to 3600"},
         {"wait infinity", "wait needs a number of seconds from 0 to 3600"},
     };
-    for (const auto& [text, wanted] : wrong) {
-        ScriptLine line;
-        std::string error;
-        EXPECT_FALSE(ScriptLine::Read(text, line, error)) << text;
-        EXPECT_EQ(error, wanted) << text;
-    }
+    ExpectRefused(wrong);
     const std::pair<const char*, double> right[] = {{"wait 2.5", 2.5}, {"wait .5", 0.5}, {"wait 3.", 3},
                                                     {"wait +1e1", 10}, {"wait 25E-1", 2.5}, {"wait 0e-400", 0}};
     for (const auto& [text, seconds] : right) {
