@@ -246,7 +246,7 @@ bool SqliteStore::Moved() const {
 }
 
 void SqliteStore::WriteAnew() {
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);  // once the write's own statement is finalized
     std::error_code ignored;
     // Another file in its place (a copy put back by hand) is kept, aside, as a damaged one would be.
     if (std::filesystem::exists(path_, ignored)) MoveAside(path_, "took the place of the game's save file while it ran", log_);
@@ -262,7 +262,7 @@ void SqliteStore::WriteAnew() {
                      "everything the game holds");
         return;
     }
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);
     db_ = nullptr;
     keeps_ = false;
     ++unkept_;
