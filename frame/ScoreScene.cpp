@@ -75,6 +75,12 @@ void BuildScoreScene(engine::Scene& scene) {
     // The medal and the points on it pop together, once the box is in.
     for (SceneObject* medal : {&medalha.Object(), &score2.Info->Object()}) Motion::PopIn(*medal, 0.25f, 0.35f, 0.5f);
     card.AddComponent<ShowScoreOnOpen>();
+    score2.Cartao = &card;
+    score2.NaoSalvo = &Widgets::Label(card, "TxtNaoSalvo", LayoutRect::At({0.5f, 0}, {0, 75}, {1380, 80}), "",
+                                      Look::kBody, Look::kDangerInk, true);
+    score2.NaoSalvo->fit = true;
+    score2.NaoSalvo->maxLines = 1;
+    score2.NaoSalvo->Object().SetActive(false);
 
     auto& next = Widgets::MakeButton(canvas, "Continue", LayoutRect::At({0.5f, 0}, {0, 140}, {560, 170}), "",
                                      Look::kPrimary, Look::kButton, "➡️");

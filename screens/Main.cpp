@@ -137,6 +137,7 @@ void Main::ClicouEntrar() {
     if (!PodeEntrar()) return;
     auto& store = GetEngine().Store();
     Estaticos3D::Pausa = false;
+    Estaticos3D::Ultima_Pos = {0, 0, 0};  // another profile's ride is not this one's
     const std::string saves = store.GetString(StoredKeys::Saves);
     if (!ProfileList::Contains(saves, nome))
         store.SetString(StoredKeys::Saves, ProfileList::Append(saves, nome, Estaticos3D::COM3D));

@@ -260,7 +260,7 @@ void ControleGame::ClicouComprarItem() {
     Estaticos3D::GRANA -= item.Preco;
     GetEngine().Store().SetInt(StoredKeys::Grana(Estaticos3D::Logado), Estaticos3D::GRANA);
     if (GranaLoja) GranaLoja->text = "$" + std::to_string(Estaticos3D::GRANA) + ".00";
-    GetEngine().log.Info("Tipo Item::: " + std::to_string(item.tipo));
+    GetEngine().log.Debug("Tipo Item::: " + std::to_string(item.tipo));
     Define(item.tipo == 1 ? kSede : kFome, 1);
     Define(kEnergia, std::min(1.f, Valor(kEnergia) + kEnergiaDaCompra));
     FechaALoja();

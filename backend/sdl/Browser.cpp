@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -64,7 +65,13 @@ void ShowKeyboard(bool shown) {
 }
 
 void KeepSaves() {
-    EM_ASM(Module.quellmoorPage.keepSaves(););
+    EM_ASM(Module.quellmoorPage.keepSaves(false););
+}
+
+engine::SqliteStore::Copier SaveCopier() {
+    return {.copy = [] { EM_ASM(Module.quellmoorPage.keepSaves(true);); },
+            .busy = [] { return EM_ASM_INT({ return Module.quellmoorPage.busySaving() ? 1 : 0; }) != 0; },
+            .lost = [] { return static_cast<std::uint64_t>(EM_ASM_DOUBLE({ return Module.quellmoorPage.savesLost(); })); }};
 }
 
 }  // namespace engine::sdl::browser

@@ -156,4 +156,31 @@ void PointerDispatcher::Wheel(glm::vec2 at, float notches) {
     if (auto* area = InParents<ScrollArea>(HitTest(GetEngine(), at))) area->Wheel(notches);
 }
 
+void BackButtonsOnly::Dispatch(Engine& engine, const std::vector<PointerEvent>& pointer,
+                               const std::vector<KeyEvent>& keys) {
+    const auto backButtonAt = [&engine](glm::vec2 at) {
+        Button* button = InParents<Button>(HitTest(engine, at));
+        return button && button->back && button->interactable ? button : nullptr;
+    };
+    for (const auto& event : pointer) {
+        if (event.kind == PointerEvent::Kind::Down) {
+            Release();
+            pressed_ = backButtonAt(event.position);
+            if (pressed_) pressed_->SetPressed(true);
+        } else if (event.kind == PointerEvent::Kind::Up) {
+            Button* pressed = pressed_.get();
+            Release();
+            if (pressed && pressed == backButtonAt(event.position)) pressed->Click();
+        }
+    }
+    for (const auto& key : keys)
+        if (key.kind == KeyEvent::Kind::Back)
+            if (Button* back = TopmostBackButton(engine)) back->Click();
+}
+
+void BackButtonsOnly::Release() {
+    if (pressed_) pressed_->SetPressed(false);
+    pressed_ = {};
+}
+
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -229,6 +231,69 @@ TEST(Score2LayoutTest, TheButtonsStandClearOfTheCardOnEveryScreenShape) {
         EXPECT_GT(again.first.y, card.first.y) << at;
         EXPECT_LT(again.second.y, Bounds(h.Get("Medalha")).first.y) << at;
     }
+}
+
+/// A store whose writes a browser is still copying to lasting storage while `copying`; `lost` counts the
+/// writes that copies failed to carry.
+class CopiedStore : public engine::MemoryStore {
+public:
+    bool copying = false;
+    std::uint64_t lost = 0;
+    bool Copying() const override { return copying; }
+    std::uint64_t Unkept() const override { return MemoryStore::Unkept() + lost; }
+};
+
+TEST(Score2SaveTest, EachResultWhoseWritesWereNotKeptSaysSo) {
+    const std::pair<int, const char*> languages[] = {{0, "This result could not be saved."},
+                                                     {1, "Este resultado não pôde ser salvo."},
+                                                     {2, "Este resultado no se pudo guardar."}};
+    for (const auto& [language, text] : languages) {
+        SCOPED_TRACE(text);
+        Harness h(std::make_unique<engine::MemoryStore>(/*keeps=*/false));
+        Estaticos3D::IDIOMA = language;
+        ResultScreen screen(h);
+        for (const int pontos : {9, 8, 5}) {  // two passes, then a fail that raises nothing: it wrote nothing
+            screen.Open(pontos);
+            EXPECT_EQ(h.Active("TxtNaoSalvo"), pontos != 5) << pontos;
+            if (pontos != 5) {
+                EXPECT_EQ(h.Text("TxtNaoSalvo"), text);
+            }
+        }
+    }
+    Harness kept;
+    ResultScreen(kept).Open(9);
+    EXPECT_FALSE(kept.Active("TxtNaoSalvo"));
+}
+
+TEST(Score2SaveTest, APassIsToldOnlyOnceItsCopyToLastingStorageIsOver) {
+    auto owned = std::make_unique<CopiedStore>();
+    CopiedStore& store = *owned;
+    Harness h(std::move(owned));
+    ResultScreen screen(h);
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the copy fails" : "the copy ends well");
+        store.copying = true;
+        screen.OpenOnly(9);
+        h.Steps(5);
+        EXPECT_EQ(h.Store().GetInt("Maria_Grana"), fails ? 20 : 10) << "written at once";
+        EXPECT_FALSE(h.Active("BoxGanhou"));
+        EXPECT_FALSE(h.Active("Info"));
+        EXPECT_TRUE(h.Mixer().played.empty()) << "no jingle yet";
+        EXPECT_EQ(h.Text("Info"), "9");
+        store.copying = false;
+        if (fails) store.lost += 3;
+        h.Steps(1);
+        EXPECT_TRUE(h.Active("BoxGanhou"));
+        EXPECT_EQ(h.Mixer().played, std::vector<std::string>{"fx:pass"});
+        EXPECT_EQ(h.Active("TxtNaoSalvo"), fails);
+    }
+    store.copying = true;  // a copy that never ends holds the result back no longer than kLongestCopy
+    screen.OpenOnly(9);
+    h.Run(Score2::kLongestCopy - 0.1);
+    EXPECT_FALSE(h.Active("BoxGanhou"));
+    h.Run(0.2);
+    EXPECT_TRUE(h.Active("BoxGanhou"));
+    EXPECT_FALSE(h.Active("TxtNaoSalvo"));
 }
 
 TEST(Score2VoltaTest, ContinueGoesToTheGamesMenuIn2D) {

@@ -268,6 +268,46 @@ TEST_F(WorldTest, TheMenuPausesOpensHelpAndSupportOnTopAndQuitsAfterAsking) {
     EXPECT_EQ(h.TopScene(), "Main");
 }
 
+TEST_F(WorldTest, APassStoresOnlyThePositionOfThePlayersOwnRide) {
+    Enter();  // Bianca rides, and quits to the profile menu
+    h.Run(20);
+    h.Click("BtnMenu");
+    const glm::vec3 ridden = Estaticos3D::Ultima_Pos;
+    ASSERT_GT(ridden.z, 100);
+    h.Click("Quit");
+    h.Click("Yes");
+    ASSERT_EQ(h.TopScene(), "Main");
+    h.Store().SetFloat("Alice_Z", 360);  // where Alice's own last ride left her
+    for (const char* name : {"Alice", "Pedro"}) {  // each enters in 2D and passes a game
+        SCOPED_TRACE(name);
+        h.Load("Main");
+        h.Click("Nome");
+        h.Type(name);
+        if (Estaticos3D::COM3D == "S") h.Click("With3D");
+        h.Click("Play");
+        ASSERT_EQ(h.TopScene(), "Games");
+        Estaticos3D::GameAtual = 2;
+        Estaticos3D::FinalizaDidatico(9);
+        h.Steps(1);
+        ASSERT_EQ(h.TopScene(), "Score");
+        EXPECT_EQ(h.Store().GetInt(std::string(name) + "_Grana"), 10);
+    }
+    EXPECT_FALSE(h.Store().HasKey("Pedro_X") || h.Store().HasKey("Pedro_Y") || h.Store().HasKey("Pedro_Z"));
+    EXPECT_FLOAT_EQ(h.Store().GetFloat("Alice_Z"), 360);
+    EXPECT_FALSE(h.Store().HasKey("Alice_X"));
+
+    Estaticos3D::COM3D = "S";
+    EnterThroughTheTutorial();  // Bianca again, in the world: her pass keeps her own ride's place
+    h.Run(5);
+    h.Click("BtnMenu");
+    const glm::vec3 again = Estaticos3D::Ultima_Pos;
+    Estaticos3D::GameAtual = 2;
+    Estaticos3D::FinalizaDidatico(9);
+    h.Steps(1);
+    EXPECT_FLOAT_EQ(h.Store().GetFloat("Bianca_Z"), again.z);
+    EXPECT_FLOAT_EQ(h.Store().GetFloat("Bianca_X"), again.x);
+}
+
 TEST_F(WorldTest, TheSoundButtonMutesTheWorldAndAPauseHoldsEverySound) {
     Enter();
     h.Click("BtnSom");
