@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/ui/PointerDispatcher.hpp"
 #include "games/game04/Game4_Taco.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -44,6 +45,20 @@ TEST(PressableObjectsTest, Game4ListsTheAimHandleOnlyWhileItCanBeDraggedAndNoPot
     listed = Listed(h.Engine());
     EXPECT_EQ(listed.count("Fantasma"), 1u) << "the next sentence is aimed at again";
     EXPECT_EQ(listed.count("Bola2"), 1u) << "and its ball is back";
+}
+
+TEST(PressableObjectsTest, WhileGame15JudgesAnAnswerOnlyItsBackArrowIsListed) {
+    Harness h;
+    h.OpenGame(15, "Rita");
+    h.Click("Start");
+    auto listed = Listed(h.Engine());
+    ASSERT_EQ(listed.count("Resposta0"), 1u);
+    h.Drag("Resposta1", "Pergunta");
+    ASSERT_EQ(h.Engine().FindComponent<engine::PointerDispatcher>(), nullptr) << "the answer is being judged";
+    listed = Listed(h.Engine());
+    EXPECT_EQ(listed.count("Resposta0"), 0u) << "no answer can be dragged now";
+    EXPECT_EQ(listed.count("Voltar"), 1u) << "but the way back can be pressed";
+    EXPECT_EQ(listed.size(), 1u);
 }
 
 }  // namespace
