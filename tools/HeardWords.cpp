@@ -15,7 +15,7 @@ const std::map<std::string, std::string>& American() {
         {"favourites", "favorites"}, {"recognise", "recognize"}, {"practise", "practice"},
         {"neighbour", "neighbor"},   {"neighbours", "neighbors"}, {"centre", "center"},
         {"theatre", "theater"},      {"grey", "gray"},        {"jewellery", "jewelry"},
-        {"travelling", "traveling"}, {"organise", "organize"},
+        {"travelling", "traveling"}, {"organise", "organize"}, {"mum", "mom"}, {"mums", "moms"},
     };
     return spellings;
 }
