@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,4 +17,15 @@ public:
     static void randomizaGO(const std::vector<engine::Ref<engine::SceneObject>>& array);
     /// 0, 1, ..., count-1.
     static std::vector<int> Sequence(int count);
+    /// `count` of `all`, drawn at random and in a random order (all of them when there are fewer):
+    /// how a scene gives its controller a different part of a larger bank on every play.
+    template <typename T>
+    static std::vector<T> Sorteia(std::vector<T> all, std::size_t count) {
+        std::vector<int> ordem = Sequence(static_cast<int>(all.size()));
+        randomizaNumero(ordem);
+        std::vector<T> drawn;
+        for (std::size_t k = 0; k < std::min(count, all.size()); ++k)
+            drawn.push_back(std::move(all[static_cast<std::size_t>(ordem[k])]));
+        return drawn;
+    }
 };

@@ -1,12 +1,14 @@
 #include "tools/CheckData.hpp"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "content/rules/SharedRules.hpp"
 #include "content/rules/ShippedRules.hpp"
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/resource/ContentRules.hpp"
 #include "tools/ContentPaths.hpp"
+#include "tools/Voices.hpp"
 
 namespace tools {
 
@@ -19,6 +21,13 @@ std::size_t CheckFile(const engine::Resources& data, const std::string& path, co
     engine::CheckContent(ShippedContentRules(), file, effects);
     const auto references = engine::ClipReferences(file, effects.File());
     for (const auto& reference : references) {
+        if (reference.text.rfind(engine::kEffectPrefix, 0) != 0) {
+            try {
+                SplitVoice(reference.text);
+            } catch (const std::invalid_argument& error) {
+                throw reference.record.Error(reference.field, error.what());
+            }
+        }
         if (!clips.Contains(reference.text))
             throw reference.record.Error(reference.field, "no clip was made for \"" + reference.text + "\"");
         const auto clip = clips.Get(reference.text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/rules/SharedRules.hpp"
+#include "frame/Randomizar.hpp"
 #include "engine/resource/ContentRules.hpp"
 
 namespace {
@@ -40,4 +41,11 @@ Game1Content Game1Content::Read(const engine::ContentRecord& file, const engine:
         content.infos.push_back(std::move(cartas));
     }
     return content;
+}
+
+std::vector<Game1::Cartas> Game1Content::Sorteia() const {
+    auto rodadas = Randomizar::Sorteia(infos, Game1::kRodadas);
+    std::stable_sort(rodadas.begin(), rodadas.end(),
+                     [](const Game1::Cartas& a, const Game1::Cartas& b) { return a.palavra.size() < b.palavra.size(); });
+    return rodadas;
 }

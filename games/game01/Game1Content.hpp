@@ -16,6 +16,10 @@ struct Game1Content {
     std::vector<std::string> figuras;
     std::vector<Game1::Cartas> infos;
 
+    /// The rounds of one game: Game1::kRodadas of the file's, drawn at random, played from the fewest
+    /// words to the most, so that every play meets other rounds and each still grows harder.
+    std::vector<Game1::Cartas> Sorteia() const;
+
     /// Loads kFile from the data folder, checks it by the content rules and reads it (see Read).
     static Game1Content Load(const engine::Resources& resources, const engine::ClipLibrary& clips);
     /// Reads a file that passed the content rules, and checks what a round needs besides to be

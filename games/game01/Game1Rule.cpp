@@ -12,7 +12,7 @@ namespace {
 
 void CheckGame1File(const engine::ContentFile& file) {
     Text(file, "audioInstrucao");
-    for (const auto& round : Records(file, "rounds", AtLeast(8))) {
+    for (const auto& round : Records(file, "rounds", AtLeast(kGame1Banco))) {
         const auto words = Texts(round, "palavra", Between(2, 5), "word");
         Texts(round, "audioRodada", Exactly(words.size()), "line");
     }

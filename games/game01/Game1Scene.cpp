@@ -138,7 +138,7 @@ void BuildGame1Scene(engine::Scene& scene) {
     SceneObject& controle = scene.Create("Controle");
     auto& orelha = controle.AddComponent<engine::AudioPlayer>();
     Game1& jogo = controle.AddComponent<Game1>();
-    jogo.infos = std::move(content.infos);
+    jogo.infos = content.Sorteia();
     jogo.palavras = std::move(content.palavras);
     jogo.figuras = std::move(content.figuras);
     jogo.CertoErradoAudios = {engine.Clips().Get("fx:right"), engine.Clips().Get("fx:wrong")};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/rules/SharedRules.hpp"
+#include "frame/Randomizar.hpp"
 #include "engine/resource/ContentRules.hpp"
 
 Game14Content Game14Content::Load(const engine::Resources& resources, const engine::ClipLibrary& clips) {
@@ -24,3 +25,5 @@ Game14Content Game14Content::Read(const engine::ContentRecord& file, const engin
     }
     return content;
 }
+
+std::vector<Game14::Rodada> Game14Content::Sorteia() const { return Randomizar::Sorteia(infoRodadas, kGame14Rodadas); }

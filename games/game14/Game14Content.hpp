@@ -12,6 +12,10 @@ struct Game14Content {
 
     std::vector<Game14::Rodada> infoRodadas;
 
+    /// The rounds of one game: kGame14Rodadas of the file's, drawn at random in a random order, so that
+    /// every play meets other photos.
+    std::vector<Game14::Rodada> Sorteia() const;
+
     /// Loads kFile from the data folder, checks it by the content rules (Game14Rule) and reads it.
     static Game14Content Load(const engine::Resources& resources, const engine::ClipLibrary& clips);
     /// Reads a file that passed the content rules; throws ContentError naming the record and the field.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+using engine::AtLeast;
 using engine::Emojis;
 using engine::Exactly;
 using engine::Records;
@@ -12,7 +13,7 @@ namespace {
 
 void CheckGame14File(const engine::ContentFile& file) {
     Text(file, "audioInstrucao");
-    for (const auto& rodada : Records(file, "infoRodadas", Exactly(kGame14Rodadas))) {
+    for (const auto& rodada : Records(file, "infoRodadas", AtLeast(kGame14Banco))) {
         auto fotos = Emojis(rodada, "imgPainel", Exactly(3));
         // Two photos alike would make a wrong photo look like the right one.
         std::sort(fotos.begin(), fotos.end());

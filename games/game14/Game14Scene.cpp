@@ -195,7 +195,7 @@ void BuildGame14Scene(engine::Scene& scene) {
     SceneObject& script = scene.Create("Script");
     auto& tocador = script.AddComponent<engine::AudioPlayer>();
     Game14& jogo = script.AddComponent<Game14>();
-    jogo.infoRodadas = std::move(content.infoRodadas);
+    jogo.infoRodadas = content.Sorteia();
     jogo.AudioCertoErrado = {engine.Clips().Get("fx:right"), engine.Clips().Get("fx:wrong")};
     jogo.Tocador = &tocador;
 

@@ -58,6 +58,14 @@ TEST_F(CheckDataTest, AGameFileIsCheckedByItsGamesRule) {
     EXPECT_FALSE(good);
 }
 
+TEST_F(CheckDataTest, ALineInAVoiceThatIsNotThereIsReported) {
+    data.Write("content/z-voice.json", "{\"audioTitle\": \"{robot} Beep.\"}");
+    bool good = true;
+    EXPECT_EQ(Check(good), "content/z-voice.json: field \"audioTitle\": \"{robot} Beep.\" names no voice in braces (the "
+                           "voices are slt, rms)\n");
+    EXPECT_FALSE(good);
+}
+
 TEST_F(CheckDataTest, ABrokenEffectsFileLeavesTheOtherFilesChecked) {
     data.Write("content/effects.json", "{\"click\": ");
     data.Write("content/z-bad.json", "{\"audioTitle\": \"caf\u00e9\"}");

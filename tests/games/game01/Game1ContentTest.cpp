@@ -41,6 +41,34 @@ TEST_F(Game1ContentTest, EveryRoundIsPlayableOnTheBoardAndGrowsLonger) {
     }
 }
 
+/// Five plays, each with its own seed, draw eight rounds of the bank each: the same round never twice in a
+/// play, the rounds of a play from the fewest words to the most, and plays that meet other rounds.
+TEST(Game1DrawTest, EachPlayDrawsEightRoundsOfTheBankInOrderOfLength) {
+    std::set<std::vector<std::string>> met;
+    std::set<std::vector<std::vector<std::string>>> plays;
+    std::size_t bank = 0;
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        Harness h(nullptr, seed);
+        bank = Game1Content::Load(h.Engine().GetResources(), h.Engine().Clips()).infos.size();
+        h.OpenGame(1, "Lucas");
+        const auto& infos = h.Get("Controle").GetComponent<Game1>()->infos;
+        ASSERT_EQ(infos.size(), static_cast<std::size_t>(Game1::kRodadas));
+        std::vector<std::vector<std::string>> play;
+        for (const auto& round : infos) play.push_back(round.palavra);
+        EXPECT_EQ(std::set<std::vector<std::string>>(play.begin(), play.end()).size(), play.size()) << "seed " << seed;
+        EXPECT_TRUE(std::is_sorted(play.begin(), play.end(),
+                                   [](const auto& a, const auto& b) { return a.size() < b.size(); }))
+            << "seed " << seed;
+        met.insert(play.begin(), play.end());
+        plays.insert(play);
+    }
+    // The figure the replays are judged by: --gtest_output=xml shows it.
+    ::testing::Test::RecordProperty("roundsMetInFivePlays", static_cast<int>(met.size()));
+    EXPECT_EQ(plays.size(), 5u);
+    EXPECT_GT(met.size(), static_cast<std::size_t>(Game1::kRodadas));
+    EXPECT_LE(met.size(), bank);
+}
+
 /// A playable file: fourteen cards "w0".."w13", and eight rounds of "w0", "w1".
 json Good() {
     json file = {{"rounds", json::array()}, {"cards", json::array()}};

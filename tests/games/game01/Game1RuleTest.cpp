@@ -11,7 +11,7 @@ namespace {
 using nlohmann::json;
 using rule_case::RuleCase;
 
-json Game01(int rounds = 8) {
+json Game01(int rounds = 12) {
     json game = {{"audioInstrucao", "Listen, then tap."}, {"rounds", json::array()}, {"cards", json::array()}};
     for (int i = 0; i < rounds; ++i)
         game["rounds"].push_back({{"palavra", {"red", "blue"}}, {"audioRodada", {"Red.", "Blue."}}});
@@ -38,8 +38,9 @@ TEST_P(Game1RuleTest, ChecksGame1File) {
 
 const RuleCase kCases[] = {
     {"GoodGame01Passes", "content/game01.json", Game01(), ""},
-    {"TooFewRounds", "content/game01.json", Game01(7),
-     R"(content/game01.json: field "rounds": expected at least 8 records, found 7)"},
+    // A play draws eight rounds of the bank, so that plays differ.
+    {"TooFewRounds", "content/game01.json", Game01(11),
+     R"(content/game01.json: field "rounds": expected at least 12 records, found 11)"},
     {"TooManyWords", "content/game01.json", Game01With("/rounds/2/palavra", {"a", "b", "c", "d", "e", "f"}),
      R"(content/game01.json: record 3 of "rounds": field "palavra": expected 2 to 5 words, found 6)"},
     {"LineMissingForAWord", "content/game01.json", Game01With("/rounds/0/audioRodada", {"Red."}),

@@ -95,12 +95,12 @@ TEST_P(Game10PlayTest, EndsStraightOnTheResultScreenWithItsPoints) {
             Click(true);
             continue;
         }
-        // So does the eighth right click, as its two waits end.
+        // So does the eighth right click, as its two waits end (each on a whole frame, so up to two late).
         const double advice = Advice();
         h.Click(Answer(true));
         h.Run(2 * advice - 2 * Harness::kFrame);
         EXPECT_EQ(h.TopScene(), "Game10");
-        h.Run(3 * Harness::kFrame);
+        h.Run(5 * Harness::kFrame);
     }
     ASSERT_EQ(h.TopScene(), "Score");
     EXPECT_EQ(h.Text("Info"), std::to_string(game.points));

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +15,7 @@ namespace {
 TEST(Game14ContentTest, EveryShippedRoundSpeaksItsSentenceAndShowsThreeDifferentPhotos) {
     Harness h;
     const Game14Content content = Game14Content::Load(h.Engine().GetResources(), h.Engine().Clips());
-    ASSERT_EQ(content.infoRodadas.size(), static_cast<std::size_t>(Game14::kRodadas));
+    ASSERT_GE(content.infoRodadas.size(), static_cast<std::size_t>(kGame14Banco));
     std::set<std::string> rights;
     for (const Game14::Rodada& r : content.infoRodadas) {
         // The box shows what the recording said.
@@ -24,6 +25,31 @@ TEST(Game14ContentTest, EveryShippedRoundSpeaksItsSentenceAndShowsThreeDifferent
         rights.insert(r.imgPainel[1]);
     }
     EXPECT_EQ(rights.size(), content.infoRodadas.size());
+}
+
+/// Five plays, each with its own seed, draw eight rounds of the bank each, never one twice in a play, and
+/// meet other rounds.
+TEST(Game14DrawTest, EachPlayDrawsEightRoundsOfTheBank) {
+    std::set<std::string> met;
+    std::set<std::vector<std::string>> plays;
+    std::size_t bank = 0;
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        Harness h(nullptr, seed);
+        bank = Game14Content::Load(h.Engine().GetResources(), h.Engine().Clips()).infoRodadas.size();
+        h.OpenGame(14, "Rita");
+        const auto& rounds = h.Get("Script").GetComponent<Game14>()->infoRodadas;
+        ASSERT_EQ(rounds.size(), static_cast<std::size_t>(Game14::kRodadas));
+        std::vector<std::string> play;
+        for (const auto& round : rounds) play.push_back(round.frase);
+        EXPECT_EQ(std::set<std::string>(play.begin(), play.end()).size(), play.size()) << "seed " << seed;
+        met.insert(play.begin(), play.end());
+        plays.insert(play);
+    }
+    // The figure the replays are judged by: --gtest_output=xml shows it.
+    ::testing::Test::RecordProperty("roundsMetInFivePlays", static_cast<int>(met.size()));
+    EXPECT_EQ(plays.size(), 5u);
+    EXPECT_GT(met.size(), static_cast<std::size_t>(Game14::kRodadas));
+    EXPECT_LE(met.size(), bank);
 }
 
 TEST(Game14ContentTest, ReadsTheRoundsInFileOrder) {

@@ -11,7 +11,7 @@ namespace {
 using nlohmann::json;
 using rule_case::RuleCase;
 
-json Game14(int rounds = 8) {
+json Game14(int rounds = 12) {
     json game = {{"audioInstrucao", "Listen, then drag the box to the photo."}, {"infoRodadas", json::array()}};
     for (int i = 0; i < rounds; ++i)
         game["infoRodadas"].push_back({{"imgPainel", {"👱‍♀️", "👩‍🦰", "👩‍🦳"}},
@@ -31,11 +31,9 @@ TEST_P(Game14RuleTest, ChecksGame14File) {
 
 const RuleCase kCases[] = {
     {"GoodGame14Passes", "content/game14.json", Game14(), ""},
-    {"TooFewRounds", "content/game14.json", Game14(7),
-     R"(content/game14.json: field "infoRodadas": expected exactly 8 records, found 7)"},
-    // The play order holds eight rounds.
-    {"TooManyRounds", "content/game14.json", Game14(9),
-     R"(content/game14.json: field "infoRodadas": expected exactly 8 records, found 9)"},
+    // A play draws eight rounds of the bank, so that plays differ.
+    {"TooFewRounds", "content/game14.json", Game14(11),
+     R"(content/game14.json: field "infoRodadas": expected at least 12 records, found 11)"},
     {"TwoPhotos", "content/game14.json", Game14With("/infoRodadas/3/imgPainel", {"🌅", "🌃"}),
      R"(content/game14.json: record 4 of "infoRodadas": field "imgPainel": expected exactly 3 pictures, found 2)"},
     {"PhotoIsNotAnEmoji", "content/game14.json", Game14With("/infoRodadas/2/imgPainel/1", "city"),
