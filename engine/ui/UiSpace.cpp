@@ -10,6 +10,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/TextInput.hpp"
 #include "engine/ui/VerticalLayout.hpp"
 
 namespace engine {
@@ -143,6 +144,49 @@ std::vector<TextOverflow> OverflowingTexts(const Engine& engine) {
     for (const SceneObject* canvas : CanvasesInDrawOrder(engine))
         CollectOverflows(*canvas, engine.GetTextMeasurer(), overflows);
     return overflows;
+}
+
+namespace {
+
+bool Pressed(const SceneObject& object) {
+    if (object.GetComponent<Button>() || object.GetComponent<TextInput>()) return true;
+    return std::any_of(object.Components().begin(), object.Components().end(),
+                       [](const auto& component) { return component->HandlesDrag(); });
+}
+
+struct Minimums {
+    float control;
+    float text;
+};
+
+bool Resizing(const SceneObject& object) {
+    return std::any_of(object.Components().begin(), object.Components().end(),
+                       [](const auto& component) { return component->Resizing(); });
+}
+
+void CollectTooSmall(const SceneObject& object, TextMeasurer& measurer, Minimums least, std::vector<TooSmall>& out) {
+    if (!object.ActiveSelf() || Resizing(object)) return;
+    if (PixelScale(object) <= 0) return;
+    if (object.rect && Pressed(object)) {
+        const auto corners = WorldCorners(object);
+        const float side = std::min(glm::length(corners[1] - corners[0]), glm::length(corners[3] - corners[0]));
+        if (side < least.control) out.push_back({&object, false, side});
+    }
+    const auto* label = object.rect ? object.GetComponent<TextLabel>() : nullptr;
+    if (label && label->enabled && !label->text.empty() && label->color.a * label->FadeAlpha() > 0.001f) {
+        const float size = ShownText(*label, measurer).fontSize;
+        if (size < least.text) out.push_back({&object, true, size});
+    }
+    for (const auto& child : object.Children()) CollectTooSmall(*child, measurer, least, out);
+}
+
+}  // namespace
+
+std::vector<TooSmall> TooSmallOnScreen(const Engine& engine, float control, float text) {
+    std::vector<TooSmall> small;
+    for (const SceneObject* canvas : CanvasesInDrawOrder(engine))
+        CollectTooSmall(*canvas, engine.GetTextMeasurer(), {control, text}, small);
+    return small;
 }
 
 }  // namespace engine

@@ -44,4 +44,16 @@ struct TextOverflow {
 /// text measurer; what a mask clips is included, since a text must fit its own box wherever it is.
 std::vector<TextOverflow> OverflowingTexts(const Engine& engine);
 
+/// A shown control or text smaller on the screen than a finger or an eye needs.
+struct TooSmall {
+    const SceneObject* object = nullptr;
+    bool text = false;  ///< a text too small to read; else a control too small to press
+    float pixels = 0;   ///< the control's shorter side, or the text's font size as drawn
+};
+/// The shown controls (buttons, text fields and what a finger drags) whose shorter side on the screen
+/// is under `control` pixels, and the shown texts drawn at a font size under `text` pixels (after
+/// fitting), back to front. What a mask clips is included: it scrolls into view. What is being resized
+/// (Component::Resizing, on it or above it) or drawn at no size at all is measured when it rests.
+std::vector<TooSmall> TooSmallOnScreen(const Engine& engine, float control, float text);
+
 }  // namespace engine
