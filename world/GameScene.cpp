@@ -34,6 +34,9 @@ const char* In(const Texts& texts) {
 }
 
 constexpr std::array<const char*, 4> kTxtures{"🔊", "🔇", "⏸️", "▶️"};
+/// The skater's height and the width of its face, in metres.
+constexpr float kAltura = 1.4f;
+constexpr float kRosto = 0.5f;
 
 /// The character on its skates: a body that sways and two skates that glide in turn.
 SceneObject& Personagem(engine::Scene& scene) {
@@ -53,10 +56,21 @@ SceneObject& Personagem(engine::Scene& scene) {
     auto& patinador = pose.AddComponent<Patinador>();
     patinador.animator = &animator;
     SceneObject& corpo = pose.CreateChild("Corpo");
+    // A child: a standing figure of a child's height with the tutorial's boy or girl for a face, bigger
+    // than the figure's own head, as a child's is beside its body. A hair nearer the camera than the
+    // body, so it is drawn over it.
     auto& figure = corpo.AddComponent<engine::Billboard>();
     figure.emoji = menina ? "🧍‍♀️" : "🧍‍♂️";
-    figure.size = {1.7f, 1.7f};
+    figure.size = {kAltura, kAltura};
     patinador.corpo = &figure;
+    SceneObject& cabeca = pose.CreateChild("Cabeca");
+    cabeca.transform.localPosition = {0, 0, -0.05f};
+    auto& rosto = cabeca.AddComponent<engine::Billboard>();
+    rosto.emoji = menina ? "👧" : "👦";
+    rosto.size = {kRosto, kRosto};
+    rosto.shadow = false;
+    patinador.cabeca = &rosto;
+    patinador.alturaDaCabeca = kAltura * 0.9f - kRosto * 0.55f;
     for (int side = 0; side < 2; ++side) {
         SceneObject& skate = pose.CreateChild(side == 0 ? "PatinEsquerdo" : "PatinDireito");
         skate.transform.localPosition = {side == 0 ? -0.26f : 0.26f, 0, 0};
@@ -184,10 +198,22 @@ void Loja(SceneObject& canvas, ControleGame& controle, const Ref<ControleGame>& 
     money.fit = true;
     money.maxLines = 1;
     controle.GranaLoja = &money;
+    // The chosen item (what Buy buys: the first until another is pressed) stands in a glow with a tick,
+    // made before the items so that it lies under them.
+    const auto itemAt = [](int i) {
+        return glm::vec2{-450.f + 450.f * static_cast<float>(i % 3), 180.f - 260.f * static_cast<float>(i / 3)};
+    };
+    const glm::vec2 itemSize{400, 240};
+    SceneObject& chosen = Widgets::Panel(box, "Escolhido", LayoutRect::At({0.5f, 0.5f}, itemAt(0), itemSize + 36.f),
+                                         Look::kCalm.top, 60)
+                              .Object();
+    chosen.GetComponent<engine::Picture>()->raycastTarget = false;
+    Widgets::Emoji(chosen, "Marca", LayoutRect::At({1, 1}, {-12, -12}, {80, 80}), "✅");
+    const Ref<SceneObject> chosenRef(&chosen);
     for (int i = 0; i < 6; ++i) {
         controle.ItensDaLoja.push_back(itens[i]);
-        const glm::vec2 at{-450.f + 450.f * static_cast<float>(i % 3), 180.f - 260.f * static_cast<float>(i / 3)};
-        auto& item = Widgets::MakeButton(box, "Item" + std::to_string(i), LayoutRect::At({0.5f, 0.5f}, at, {400, 240}), "",
+        const glm::vec2 at = itemAt(i);
+        auto& item = Widgets::MakeButton(box, "Item" + std::to_string(i), LayoutRect::At({0.5f, 0.5f}, at, itemSize), "",
                                          i < 3 ? Look::kLight : Look::kSunny);
         Widgets::Emoji(item.Object(), "Figura", LayoutRect::At({0.5f, 1}, {0, -75}, {110, 110}), pictures[i]);
         auto& name = Widgets::Label(item.Object(), "Nome", LayoutRect::At({0.5f, 0}, {0, 75}, {370, 60}),
@@ -195,8 +221,9 @@ void Loja(SceneObject& canvas, ControleGame& controle, const Ref<ControleGame>& 
                                     Look::kInk, true);
         name.fit = true;
         name.maxLines = 1;
-        item.onClick.Add([ref, i](SceneObject&) {
+        item.onClick.Add([ref, i, chosenRef, at](SceneObject&) {
             if (ref) ref->ClicouItem(i);
+            if (chosenRef) chosenRef->rect->anchoredPosition = at;
         });
     }
     auto& line = Widgets::Label(box, "textoLoja", LayoutRect::At({0.5f, 0}, {-250, 175}, {900, 90}),
@@ -268,8 +295,8 @@ void BuildGameScene(engine::Scene& scene) {
     grana.maxLines = 1;
     controle.TxtGrana = &grana;
 
-    // The warning shown while thirst or hunger is empty.
-    SceneObject& warning = Widgets::Panel(canvas, "Efeito1", LayoutRect::At({0, 1}, {560, -420}, {200, 110}),
+    // The warning shown while thirst or hunger is empty, under the money, clear of the welcome card.
+    SceneObject& warning = Widgets::Panel(canvas, "Efeito1", LayoutRect::At({0, 1}, {130, -550}, {200, 110}),
                                           {1.0f, 0.45f, 0.50f, 1}, 60)
                                .Object();
     Widgets::Emoji(warning, "Alerta", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {84, 84}), "⚠️");
