@@ -100,6 +100,21 @@ engine::Picture& Emoji(SceneObject& parent, const std::string& name, const Layou
     return picture;
 }
 
+CounterParts Counter(SceneObject& parent, const std::string& name, glm::vec2 at, const std::string& icon, glm::vec2 size,
+                     float fontSize, engine::Color ink) {
+    SceneObject& pill = Panel(parent, name, Centre(at, size), Look::kCard, size.y / 2).Object();
+    // The icon two thirds of the pill's height, about as far from its left end as from its top; the text
+    // in the rest, a little apart from the icon and the right end.
+    const float side = size.y * 2 / 3, middle = size.y * 0.58f;
+    engine::Picture& picture = Emoji(pill, "Icone", LayoutRect::At({0, 0.5f}, {middle, 0}, {side, side}), icon);
+    const float left = middle + side / 2 + size.y * 0.07f, right = size.y * 0.1f;
+    engine::TextLabel& text = Label(pill, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) / 2, 0}, {-(left + right), 0}},
+                                    "", fontSize, ink, true);
+    text.fit = true;
+    text.maxLines = 1;
+    return {pill, picture, text};
+}
+
 engine::Button& MakeButton(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& text,
                            const Look::ButtonColors& colors, float fontSize, const std::string& icon) {
     SceneObject& object = parent.CreateChild(name);

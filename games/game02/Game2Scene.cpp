@@ -198,14 +198,10 @@ void Canhao(SceneObject& game, Game2_Principal& jogo, engine::Picture& alvo) {
 }
 
 void Contadores(SceneObject& game, Game2_Principal& jogo, Game2Placar& placar) {
-    SceneObject& rodada = Widgets::Panel(game, "Rodada", Centre({-620, kTopRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(rodada, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "🏁");
-    placar.rodada = &Widgets::Label(rodada, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
-    SceneObject& acertos = Widgets::Panel(game, "Pontos", Centre({-300, kTopRow}, {240, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(acertos, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "⭐");
-    placar.pontos = &Widgets::Label(acertos, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts rodada = Widgets::Counter(game, "Rodada", {-620, kTopRow}, "🏁");
+    placar.rodada = &rodada.text;
+    const Widgets::CounterParts acertos = Widgets::Counter(game, "Pontos", {-300, kTopRow}, "⭐", {240, 120});
+    placar.pontos = &acertos.text;
     for (int k = 0; k < Game2_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({560.0f + 125 * k, kTopRow}, {110, 110}),
                                      Game2Placar::kVida);

@@ -108,10 +108,8 @@ void Frase(SceneObject& jogo, Game4_Taco& taco, Game4Mesa& mesa) {
 }
 
 void Contadores(SceneObject& jogo, Game4Mesa& mesa) {
-    SceneObject& round = Widgets::Panel(jogo, "Rodada", Centre({-765, kTopRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {64, 0}, {80, 80}), "🎱");
-    mesa.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                  Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(jogo, "Rodada", {-765, kTopRow}, "🎱");
+    mesa.rodada = &round.text;
     for (int k = 0; k < Game4_Taco::kErros; ++k) {
         auto& heart = Widgets::Emoji(jogo, "Vida" + std::to_string(k), Centre({740.0f + 115 * k, kTopRow}, {105, 105}),
                                      Game4Mesa::kVida);

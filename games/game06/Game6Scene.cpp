@@ -189,10 +189,8 @@ void Arrows(SceneObject& game, Game6& jogo) {
 }
 
 void Counters(SceneObject& game, Game6Placar& placar) {
-    SceneObject& found = Widgets::Panel(game, "Achados", Centre({330, kTopRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(found, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "🔍");
-    placar.contador = &Widgets::Label(found, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                      Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts found = Widgets::Counter(game, "Achados", {330, kTopRow}, "🔍");
+    placar.contador = &found.text;
     SceneObject& map = Widgets::Panel(game, "Mapa", Centre({565, kTopRow}, {124, 124}), {1, 1, 1, 0.5f}, 24).Object();
     for (int q = 0; q < kGame6Quadrantes; ++q) {
         const glm::vec2 at{(q % 2 == 0 ? -27.0f : 27.0f), (q < 2 ? 27.0f : -27.0f)};

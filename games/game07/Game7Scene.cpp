@@ -282,10 +282,8 @@ void Counters(SceneObject& game, Game7_Principal& jogo, Game7Placar& placar, eng
     placar.bonus = &bonus;
     placar.tique = engine.Clips().Get("fx:tick");
 
-    SceneObject& round = Widgets::Panel(game, "Rodada", Centre({kEsquerdaX, 215}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "📦");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(game, "Rodada", {kEsquerdaX, 215}, "📦");
+    placar.rodada = &round.text;
     for (int k = 0; k < Game7_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({kEsquerdaX + 120.0f * (k - 1), 70}, {100, 100}),
                                      Game7Placar::kVida);

@@ -156,10 +156,8 @@ void Card(SceneObject& game, Lesson9Principal& jogo) {
 }
 
 void Counters(SceneObject& game, Game9Placar& placar) {
-    SceneObject& round = Widgets::Panel(game, "Rodada", Centre({kQuadro.x - 280, kTopRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "🍽️");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(game, "Rodada", {kQuadro.x - 280, kTopRow}, "🍽️");
+    placar.rodada = &round.text;
     for (int k = 0; k < Game9Placar::kVidas; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({kQuadro.x + 200 + 130.0f * k, kTopRow}, {110, 110}),
                                      Game9Placar::kVida);

@@ -187,10 +187,8 @@ void Balloons(SceneObject& board, Textos& jogo, Game10Placar& placar, std::size_
 }
 
 void Counters(SceneObject& board, Game10Placar& placar) {
-    SceneObject& round = Widgets::Panel(board, "Rodada", Centre({-620, kTopRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "🎈");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(board, "Rodada", {-620, kTopRow}, "🎈");
+    placar.rodada = &round.text;
     for (int k = 0; k < Textos::kErros; ++k) {
         auto& heart = Widgets::Emoji(board, "Vida" + std::to_string(k), Centre({500.0f + 130 * k, kTopRow}, {110, 110}),
                                      Game10Placar::kVida);

@@ -162,10 +162,7 @@ void Controls(SceneObject& game, Game11_Principal& jogo) {
 void Counters(SceneObject& game, Game11_Principal& jogo) {
     auto& placar = game.AddComponent<Game11Placar>();
     placar.jogo = &jogo;
-    SceneObject& round = Widgets::Panel(game, "Rodada", Centre({-790, kButtonRow}, {300, 120}), Look::kCard, 60).Object();
-    Decor(round, "Icone", {-90, 0}, 80, "🍌");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    placar.rodada = &Widgets::Counter(game, "Rodada", {-790, kButtonRow}, "🍌").text;
     for (int k = 0; k < Game11Placar::kVidas; ++k) {
         auto& heart = Decor(game, "Vida" + std::to_string(k), {720.0f + 125 * k, kButtonRow}, 110, Game11Placar::kVida);
         Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);

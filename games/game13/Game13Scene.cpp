@@ -221,10 +221,8 @@ void Limits(SceneObject& game) {
 void Counters(SceneObject& game, Game13_Principal& jogo) {
     auto& placar = game.AddComponent<Game13Placar>();
     placar.jogo = &jogo;
-    SceneObject& round = Widgets::Panel(game, "Rodada", Centre({0, kTopRow}, {300, 110}), Look::kCard, 55).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {65, 0}, {76, 76}), "❓");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {45, 0}, {-100, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(game, "Rodada", {0, kTopRow}, "❓", {300, 110});
+    placar.rodada = &round.text;
     for (int k = 0; k < Game13_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({760.0f + 125 * k, kTopRow}, {105, 105}),
                                      Game13Placar::kVida);

@@ -154,10 +154,8 @@ Apoio14& Box(SceneObject& game, Game14& jogo) {
 }
 
 void Counters(SceneObject& game, Game14& jogo, Game14Placar& placar) {
-    SceneObject& round = Widgets::Panel(game, "Rodada", Centre({-620, kTopRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "📷");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(game, "Rodada", {-620, kTopRow}, "📷");
+    placar.rodada = &round.text;
     for (int k = 0; k < Game14::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({630.0f + 130 * k, kTopRow}, {110, 110}),
                                      Game14Placar::kVida);

@@ -226,11 +226,9 @@ void Figuras(SceneObject& game, Game16& jogo, const std::vector<Game16Content::T
 }
 
 void Contador(SceneObject& game, Game16Placar& placar) {
-    SceneObject& painel = Widgets::Panel(game, "Placar", Centre({0, kPlacarY}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(painel, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), GameArt::Emoji(16));
-    placar.contador = &Widgets::Label(painel, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                      Look::kHeading, Look::kSeaDeep, true);
-    Motion::PopIn(painel, 0, 0.3f, 0.8f);
+    const Widgets::CounterParts painel = Widgets::Counter(game, "Placar", {0, kPlacarY}, GameArt::Emoji(16));
+    placar.contador = &painel.text;
+    Motion::PopIn(painel.pill, 0, 0.3f, 0.8f);
 }
 
 /// Ten of the file's people, in an order drawn afresh for every game.
