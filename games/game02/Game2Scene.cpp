@@ -275,12 +275,13 @@ void BuildGame2Scene(engine::Scene& scene) {
     auto& placar = game.AddComponent<Game2Placar>();
     placar.jogo = &jogo;
     placar.somCerto = engine.Clips().Get("fx:right");
-    Baloes(game, jogo);
-    Sebe(game);
-    placar.fundo = game.FindChild("ColisorFinal");
+    // The target first, so that it lies under the balloons and never hides an answer.
     auto& alvo = Widgets::Emoji(game, "Alvo", Centre({0, 60}, {130, 130}), "🎯");
     alvo.raycastTarget = false;
     alvo.Object().AddComponent<Game2_Alvo>();
+    Baloes(game, jogo);
+    Sebe(game);
+    placar.fundo = game.FindChild("ColisorFinal");
     Canhao(game, jogo, alvo);
     Contadores(game, jogo, placar);
     Estouro(game, placar);
