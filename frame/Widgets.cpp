@@ -135,8 +135,10 @@ engine::Button& MakeButton(SceneObject& parent, const std::string& name, const L
     } else if (!icon.empty()) {
         const float side = rect.sizeDelta.y * 0.62f;
         Emoji(object, "Icon", LayoutRect::At({0, 0.5f}, {side * 0.5f + 28, 0}, {side, side}), icon);
-        labelRect.anchoredPosition.x = (side + 28) * 0.5f;
-        labelRect.sizeDelta.x = -(side + 28);
+        // The text keeps clear of the icon and of the right end, however long it is.
+        const float left = side + 28 + 18, right = 22;
+        labelRect.anchoredPosition.x = (left - right) * 0.5f;
+        labelRect.sizeDelta.x = -(left + right);
     }
     // Translations differ in length: a label shrinks, or is cut, rather than spill out of its button.
     Label(object, "Label", labelRect, text, fontSize, colors.text, true).fit = true;
@@ -166,7 +168,7 @@ void LanguageButtons(SceneObject& canvas, const std::function<void(int)>& pick) 
     static const char* const kCodes[] = {"EN", "PT", "ES"};
     for (int i = 0; i < 3; ++i) {
         auto& button = MakeButton(canvas, "Lang" + std::to_string(i),
-                                  LayoutRect::At({1, 1}, {-720.0f + i * 170.0f, -130}, {150, 130}), kCodes[i], Look::kSunny,
+                                  LayoutRect::At({1, 1}, {-740.0f + i * 180.0f, -130}, {160, Look::kMinTouch}), kCodes[i], Look::kSunny,
                                   Look::kBody);
         button.Object().AddComponent<LanguageMark>().idioma = i;
         button.onClick.Add([pick, i](SceneObject&) { pick(i); });

@@ -115,7 +115,7 @@ SceneObject& Barra(SceneObject& panel, int index, const char* icon, engine::Colo
 /// A square button at the top right; its picture (the "Icon" child) is returned, or null without one.
 engine::Picture* IconButton(SceneObject& canvas, const std::string& name, float x, const char* icon,
                             engine::Button*& button) {
-    button = &Widgets::MakeButton(canvas, name, LayoutRect::At({1, 1}, {x, -110}, {150, 150}), "", Look::kLight,
+    button = &Widgets::MakeButton(canvas, name, LayoutRect::At({1, 1}, {x, -110}, {Look::kMinTouch + 4, Look::kMinTouch + 4}), "", Look::kLight,
                                   Look::kButton, icon);
     SceneObject* picture = button->Object().FindChild("Icon");
     return picture ? picture->GetComponent<engine::Picture>() : nullptr;
@@ -143,7 +143,7 @@ void MenuDoMundo(SceneObject& canvas, ControleGame& controle, const Ref<Controle
     }};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto& button = Widgets::MakeButton(box, entries[i].name,
-                                           LayoutRect::At({0.5f, 1}, {0, -250.f - 165.f * static_cast<float>(i)}, {640, 140}),
+                                           LayoutRect::At({0.5f, 1}, {0, -250.f - 180.f * static_cast<float>(i)}, {640, Look::kMinTouch + 4}),
                                            In(entries[i].text), entries[i].colors, Look::kButton, entries[i].icon);
         if (i == 0) {
             Widgets::Bind(button, ref, &ControleGame::FechaMenu);
@@ -314,7 +314,7 @@ void BuildGameScene(engine::Scene& scene) {
     auto& info = Widgets::Label(welcome, "Info", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {870, 380}), "", Look::kSmall,
                                 Look::kInk);
     info.fit = true;
-    info.minFontSize = 26;
+    info.minFontSize = Look::kMinText;
     controle.Info = &info;
 
     // Pause, sound and menu, top right.

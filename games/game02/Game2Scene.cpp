@@ -91,7 +91,7 @@ SceneObject& Bexiga(SceneObject& parent, const std::string& name, const LayoutRe
                                  Look::kBody, cores.text, true);
     texto.fit = true;
     texto.maxLines = 3;
-    texto.minFontSize = 34;
+    texto.minFontSize = Look::kMinText;
     return balao;
 }
 

@@ -104,7 +104,7 @@ std::shared_ptr<const SceneObject> CardTemplate() {
     label->Object().rect->sizeDelta = {-44, -30};
     label->color = Look::kInk;
     label->maxLines = 2;
-    label->minFontSize = 30;
+    label->minFontSize = Look::kMinText;
     carta.texto = label;
     return std::shared_ptr<const SceneObject>(card.Clone());
 }

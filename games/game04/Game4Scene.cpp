@@ -96,7 +96,7 @@ void Frase(SceneObject& jogo, Game4_Taco& taco, Game4Mesa& mesa) {
     auto& text = Widgets::Label(object, "Pergunta", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, 0}, {-200, -30}}, "",
                                 Look::kBody, Look::kInk, true);
     text.fit = true;
-    text.minFontSize = 38;
+    text.minFontSize = Look::kMinText;
     text.maxLines = 2;
     taco._Pergunta = &text;
     auto& selo = Widgets::Emoji(object, "Selo", LayoutRect::At({1, 0.5f}, {-80, 0}, {110, 110}), Game4Mesa::kCerto);
@@ -177,7 +177,7 @@ std::array<engine::Ref<engine::TextLabel>, Game4_Taco::kRespostas> Bolas(SceneOb
         etiqueta.raycastTarget = false;
         auto& palavra = Widgets::Label(etiqueta.Object(), "Texto", LayoutRect::Fill(), "", 46, Look::kInk, true);
         palavra.fit = true;
-        palavra.minFontSize = 30;
+        palavra.minFontSize = Look::kMinText;
         palavra.maxLines = 1;
         auto& numero = Disco(object, "Numero", {0, 0}, kBolaDiametro * 0.48f, Look::kWhite);
         Widgets::Label(numero.Object(), "Texto", LayoutRect::Fill(), std::to_string(i + 1), 40, Look::kInk, true);

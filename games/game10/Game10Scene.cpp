@@ -168,7 +168,7 @@ void Balloons(SceneObject& board, Textos& jogo, Game10Placar& placar, std::size_
         const Look::ButtonColors& colors = kCores[(i + 2 * row) % kCores.size()];
         SceneObject& object = Balao(board, "Resposta" + std::to_string(i), Centre({x, y}, kBalao), colors, 46, static_cast<int>(i), true);
         if (auto* label = object.GetComponentInChildren<engine::TextLabel>()) {
-            label->minFontSize = 32;
+            label->minFontSize = Look::kMinText;
             label->maxLines = 3;
             if (label->Object().rect) label->Object().rect->sizeDelta = {-48, -36};
         }

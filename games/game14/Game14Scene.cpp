@@ -117,7 +117,7 @@ Apoio14& Box(SceneObject& game, Game14& jogo) {
     const LayoutRect textRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {95, 0}, {-270, -40}};
     auto& texto = Widgets::Label(object, "painelTexto", textRect, "", Look::kBody, Look::kInk, true);
     texto.fit = true;
-    texto.minFontSize = 38;
+    texto.minFontSize = Look::kMinText;
     texto.maxLines = 3;
     texto.Object().SetActive(false);
     jogo.painelTexto = &texto;

@@ -167,7 +167,7 @@ void TV(SceneObject& game, Game16& jogo, int i, const Game16Content::Televisao& 
     auto& legenda = Widgets::Label(tela.Object(), "Legenda" + std::to_string(i),
                                    LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-20, 46}}, "", 36, Look::kInk, true);
     legenda.fit = true;
-    legenda.minFontSize = 24;
+    legenda.minFontSize = Look::kMinText;
     legenda.maxLines = 1;
     legenda.Object().SetActive(false);
     view.legenda = &legenda;
