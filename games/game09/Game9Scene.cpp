@@ -24,8 +24,8 @@ constexpr glm::vec2 kCarta{230, 230};
 /// The top of the grass: the card's lower edge as it reaches the late line.
 constexpr float kGrama = Lesson9Principal::kLinhaTarde - kCarta.y / 2;
 constexpr glm::vec2 kQuadro{505, 10};
-constexpr glm::vec2 kPrancha{470, 150};
-constexpr glm::vec2 kPranchaGap{40, 30};
+constexpr glm::vec2 kPrancha{470, Look::kMinTouch};
+constexpr glm::vec2 kPranchaGap{40, 24};
 constexpr glm::vec2 kPapagaio{-880, -290};
 /// Everything a player needs stays within 2208 x 1104 around the centre.
 constexpr float kTopRow = 480;

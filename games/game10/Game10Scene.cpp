@@ -136,7 +136,7 @@ void Situation(SceneObject& board, Textos& jogo, Game10Placar& placar) {
     jogo.BalaoPergunta = &object;
     placar.figura = &figura;
 
-    auto& ouvir = Widgets::MakeButton(board, "Ouvir", Centre(kOuvirAt, {130, 130}),
+    auto& ouvir = Widgets::MakeButton(board, "Ouvir", Centre(kOuvirAt, {Look::kMinTouch + 4, Look::kMinTouch + 4}),
                                       "", Look::kSunny, Look::kButton, "🔊");
     Widgets::Bind(ouvir, engine::Ref<Game10Placar>(&placar), &Game10Placar::Ouvir);
     placar.ouvir = &ouvir;

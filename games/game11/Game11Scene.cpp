@@ -24,7 +24,7 @@ const InfoAnimMacaco kAlegre{"Alegre", {"🐵", "🙊", "🐵", "🙉", "🐵", 
 const InfoAnimMacaco kTriste{"Triste", {"🙈", "🙈", "🙉", "🙈", "🙊", "🙈", "🙈"}};
 
 constexpr int kMacacos = 3;
-constexpr glm::vec2 kTile{330, 140};
+constexpr glm::vec2 kTile{330, Look::kMinTouch};
 /// Everything a player needs stays within 2208 x 1104 around the centre.
 constexpr float kMonkeyRow = 400;
 constexpr float kLineRow = 150;
@@ -144,14 +144,14 @@ void Controls(SceneObject& game, Game11_Principal& jogo) {
                                        Look::kButton, "🔊");
     Widgets::Bind(repeat, ref, &Game11_Principal::RepeteSom);
     Motion::Bob(repeat.Object(), 10, 1.8f);
-    auto& undo = Widgets::MakeButton(game, "Undo", Centre({-330, kButtonRow}, {260, 150}), "", Look::kLight,
+    auto& undo = Widgets::MakeButton(game, "Undo", Centre({-330, kButtonRow}, {260, Look::kMinTouch + 4}), "", Look::kLight,
                                      Look::kButton, "↩️");
     Widgets::Bind(undo, ref, &Game11_Principal::Undo);
     undo.interactable = false;
-    auto& clear = Widgets::MakeButton(game, "Clear", Centre({-30, kButtonRow}, {260, 150}), "", Look::kLight,
+    auto& clear = Widgets::MakeButton(game, "Clear", Centre({-30, kButtonRow}, {260, Look::kMinTouch + 4}), "", Look::kLight,
                                       Look::kButton, "🔄");
     Widgets::Bind(clear, ref, &Game11_Principal::Limpar);
-    auto& check = Widgets::MakeButton(game, "Check", Centre({360, kButtonRow}, {420, 150}), "", Look::kCalm,
+    auto& check = Widgets::MakeButton(game, "Check", Centre({360, kButtonRow}, {420, Look::kMinTouch + 4}), "", Look::kCalm,
                                       Look::kButton, "✔️");
     Widgets::Bind(check, ref, &Game11_Principal::CliqueCheck);
     check.interactable = false;

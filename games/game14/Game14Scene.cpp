@@ -142,7 +142,7 @@ Apoio14& Box(SceneObject& game, Game14& jogo) {
     });
 
     // The box's own speaker says the recording too.
-    auto& ouvir = Widgets::MakeButton(object, "CaixaOuvir", LayoutRect::At({0, 0.5f}, {110, 0}, {150, 150}), "", Look::kLight,
+    auto& ouvir = Widgets::MakeButton(object, "CaixaOuvir", LayoutRect::At({0, 0.5f}, {110, 0}, {Look::kMinTouch + 4, Look::kMinTouch + 4}), "", Look::kLight,
                                       Look::kButton, "🔊");
     const engine::Ref<Apoio14> apoioRef(&apoio);
     ouvir.onClick.Add([apoioRef](SceneObject&) {

@@ -165,7 +165,7 @@ void TV(SceneObject& game, Game16& jogo, int i, const Game16Content::Televisao& 
     imagem.Object().SetActive(false);
     view.imagem = &imagem;
     auto& legenda = Widgets::Label(tela.Object(), "Legenda" + std::to_string(i),
-                                   LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-20, 46}}, "", 36, Look::kInk, true);
+                                   LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-20, 50}}, "", Look::kSmall, Look::kInk, true);
     legenda.fit = true;
     legenda.minFontSize = Look::kMinText;
     legenda.maxLines = 1;
@@ -177,10 +177,10 @@ void TV(SceneObject& game, Game16& jogo, int i, const Game16Content::Televisao& 
     view.errado = &errado.Object();
 
     // The strip under the screen: the channel number and two knobs.
-    auto& canal = Widgets::Panel(corpo.Object(), "Canal", LayoutRect::At({0, 0}, {58, 30}, {64, 44}), kBotao, 22);
+    auto& canal = Widgets::Panel(corpo.Object(), "Canal", LayoutRect::At({0, 0}, {62, 30}, {72, 48}), kBotao, 24);
     canal.shadow = 0;
     canal.raycastTarget = false;
-    Widgets::Label(canal.Object(), "Numero", LayoutRect::Fill(), std::to_string(i + 1), 32, Look::kWhite, true);
+    Widgets::Label(canal.Object(), "Numero", LayoutRect::Fill(), std::to_string(i + 1), Look::kSmall, Look::kWhite, true);
     for (int k = 0; k < 2; ++k) {
         auto& botao = Widgets::Panel(corpo.Object(), "Botao", LayoutRect::At({1, 0}, {-44.0f - 50 * k, 30}, {34, 34}), kBotao, 17);
         botao.shadow = 0;
