@@ -24,7 +24,10 @@ namespace {
 /// Everything a player needs stays within 2208 x 1104 around the centre; the back button keeps the
 /// top left corner.
 constexpr float kTopRow = 440;
-constexpr glm::vec2 kCartao{1250, 200};
+constexpr glm::vec2 kCartao{1200, 200};
+/// The round's counter between the back button and the sentence, clear of both.
+constexpr float kRodadaX = -734;
+constexpr float kCartaoX = 65;
 /// The felt, centred under the sentence, and the wooden rail around it.
 constexpr glm::vec2 kMesaAt{0, -115};
 constexpr glm::vec2 kFeltro{1840, 730};
@@ -90,7 +93,7 @@ engine::Picture& Esfera(SceneObject& parent, const std::string& name, glm::vec2 
 engine::Color Sombra(engine::Color color) { return {color.r * 0.62f, color.g * 0.62f, color.b * 0.62f, 1}; }
 
 void Frase(SceneObject& jogo, Game4_Taco& taco, Game4Mesa& mesa) {
-    auto& cartao = Widgets::Panel(jogo, "Frase", Centre({40, kTopRow}, kCartao));
+    auto& cartao = Widgets::Panel(jogo, "Frase", Centre({kCartaoX, kTopRow}, kCartao));
     cartao.gradient = true;
     SceneObject& object = cartao.Object();
     auto& text = Widgets::Label(object, "Pergunta", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, 0}, {-200, -30}}, "",
@@ -108,7 +111,7 @@ void Frase(SceneObject& jogo, Game4_Taco& taco, Game4Mesa& mesa) {
 }
 
 void Contadores(SceneObject& jogo, Game4Mesa& mesa) {
-    const Widgets::CounterParts round = Widgets::Counter(jogo, "Rodada", {-765, kTopRow}, "🎱");
+    const Widgets::CounterParts round = Widgets::Counter(jogo, "Rodada", {kRodadaX, kTopRow}, "🎱");
     mesa.rodada = &round.text;
     for (int k = 0; k < Game4_Taco::kErros; ++k) {
         auto& heart = Widgets::Emoji(jogo, "Vida" + std::to_string(k), Centre({740.0f + 115 * k, kTopRow}, {105, 105}),
