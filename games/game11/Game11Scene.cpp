@@ -112,7 +112,8 @@ void AnswerLine(SceneObject& game, Game11_Principal& jogo) {
     jogo.Linha = &view;
 }
 
-/// The tile template, inactive: dropped on the answer line it calls VerificaColisao.
+/// The tile template, inactive: dropped on the answer line it calls VerificaColisao, and tapped it is
+/// placed too.
 SceneObject& Tile(SceneObject& game, Game11_Principal& jogo, engine::AudioPlayer& orelha) {
     auto& fundo = Widgets::Panel(game, "Botao", Centre({0, kTileRow}, kTile), kTileColors.top, kTile.y / 2);
     fundo.gradient = true;
@@ -132,6 +133,11 @@ SceneObject& Tile(SceneObject& game, Game11_Principal& jogo, engine::AudioPlayer
     const engine::SoundClip pop = engine::Engine::Get().Clips().Get("fx:pop");
     drag.EventoSoltar.Add([ouvido, pop](SceneObject&) {
         if (ouvido) ouvido->PlayOneShot(pop);
+    });
+    auto& tap = tile.AddComponent<engine::Button>();
+    tap.pressSound = pop;
+    tap.onClick.Add([ref](SceneObject& owner) {
+        if (ref) ref->Coloca(owner);
     });
     Motion::FadeIn(tile, 0, 0.25f);
     tile.SetActive(false);
