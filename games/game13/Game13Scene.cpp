@@ -30,10 +30,11 @@ using engine::SceneObject;
 namespace {
 
 /// Everything a player needs stays within 2208 x 1104 around the centre. From the top: the counters,
-/// the conveyor, the zombie's path over the grass, the gun's rail.
+/// the conveyor (its machine and funnel below the back button and the hearts), the zombie's path over
+/// the grass, the gun's rail.
 constexpr float kTopRow = 490;
-constexpr float kEsteiraY = 255;
-constexpr float kPoteY = 345;
+constexpr float kEsteiraY = 185;
+constexpr float kPoteY = 275;
 constexpr float kPote = 150;
 constexpr float kChao = -210;
 constexpr glm::vec2 kZumbi{220, 300};
