@@ -120,7 +120,7 @@ void Counters(SceneObject& game, Game1& jogo) {
     for (int k = 0; k < Game1::kVidas; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({630.0f + 130 * k, kBottomRow}, {110, 110}),
                                      Game1Placar::kVida);
-        AddPop(heart.Object(), 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.28f);
         placar.vidas.emplace_back(&heart);
     }
 }

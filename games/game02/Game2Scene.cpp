@@ -205,7 +205,7 @@ void Contadores(SceneObject& game, Game2_Principal& jogo, Game2Placar& placar) {
     for (int k = 0; k < Game2_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({560.0f + 125 * k, kTopRow}, {110, 110}),
                                      Game2Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.28f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.28f);
         placar.vidas.emplace_back(&heart);
     }
     auto& ouvir = Widgets::MakeButton(game, "BotaoRestart", Centre({-760, -440}, {190, 170}), "", Look::kCalm, Look::kButton, "🔊");

@@ -116,7 +116,7 @@ void Contadores(SceneObject& jogo, Game4Mesa& mesa) {
     for (int k = 0; k < Game4_Taco::kErros; ++k) {
         auto& heart = Widgets::Emoji(jogo, "Vida" + std::to_string(k), Centre({740.0f + 115 * k, kTopRow}, {105, 105}),
                                      Game4Mesa::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         mesa.vidas.emplace_back(&heart);
     }
 }

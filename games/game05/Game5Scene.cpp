@@ -222,7 +222,7 @@ void Counters(SceneObject& game, Game5Placar& placar) {
     for (int k = 0; k < Game5_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({660.0f + 130 * k, kTopRow}, {110, 110}),
                                      Game5Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
 }

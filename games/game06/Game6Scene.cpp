@@ -202,7 +202,7 @@ void Counters(SceneObject& game, Game6Placar& placar) {
     for (int k = 0; k < Game6::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({765.0f + 120 * k, kTopRow}, {110, 110}),
                                      Game6Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
 }

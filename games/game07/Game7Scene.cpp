@@ -289,7 +289,7 @@ void Counters(SceneObject& game, Game7_Principal& jogo, Game7Placar& placar, eng
     for (int k = 0; k < Game7_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({kEsquerdaX + 120.0f * (k - 1), 70}, {100, 100}),
                                      Game7Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
     // What the maze holds, and what it does to the countdown.

@@ -161,7 +161,7 @@ void Counters(SceneObject& game, Game9Placar& placar) {
     for (int k = 0; k < Game9Placar::kVidas; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({kQuadro.x + 200 + 130.0f * k, kTopRow}, {110, 110}),
                                      Game9Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.28f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.28f);
         placar.vidas.emplace_back(&heart);
     }
 }

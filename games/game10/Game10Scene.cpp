@@ -192,7 +192,7 @@ void Counters(SceneObject& board, Game10Placar& placar) {
     for (int k = 0; k < Textos::kErros; ++k) {
         auto& heart = Widgets::Emoji(board, "Vida" + std::to_string(k), Centre({500.0f + 130 * k, kTopRow}, {110, 110}),
                                      Game10Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
 }

@@ -171,7 +171,7 @@ void Counters(SceneObject& game, Game11_Principal& jogo) {
     placar.rodada = &Widgets::Counter(game, "Rodada", {-790, kButtonRow}, "🍌").text;
     for (int k = 0; k < Game11Placar::kVidas; ++k) {
         auto& heart = Decor(game, "Vida" + std::to_string(k), {720.0f + 125 * k, kButtonRow}, 110, Game11Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
 }

@@ -274,7 +274,7 @@ void Counters(SceneObject& canvas, Game12Placar& placar) {
     for (int k = 0; k < Game12_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(canvas, "Vida" + std::to_string(k), Centre({760.0f + 120 * k, 330}, {110, 110}),
                                      Game12Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
 }

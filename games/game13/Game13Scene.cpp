@@ -227,7 +227,7 @@ void Counters(SceneObject& game, Game13_Principal& jogo) {
     for (int k = 0; k < Game13_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({760.0f + 125 * k, kTopRow}, {105, 105}),
                                      Game13Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
 }

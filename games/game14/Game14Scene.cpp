@@ -159,7 +159,7 @@ void Counters(SceneObject& game, Game14& jogo, Game14Placar& placar) {
     for (int k = 0; k < Game14::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({630.0f + 130 * k, kTopRow}, {110, 110}),
                                      Game14Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.28f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.28f);
         placar.vidas.emplace_back(&heart);
     }
     auto& ouvir = Widgets::MakeButton(game, "Ouvir", Centre(kOuvirAt, kOuvir), "", Look::kCalm, Look::kButton, "🔊");

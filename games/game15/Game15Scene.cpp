@@ -122,7 +122,7 @@ void Counters(SceneObject& board, Game15_Principal& jogo, Game15Quadro& quadro) 
     for (int k = 0; k < Game15_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(board, "Vida" + std::to_string(k), Centre({630.0f + 130 * k, kTopRow}, {110, 110}),
                                      Game15Quadro::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         quadro.vidas.emplace_back(&heart);
     }
 }
