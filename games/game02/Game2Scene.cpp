@@ -275,14 +275,15 @@ void BuildGame2Scene(engine::Scene& scene) {
     auto& placar = game.AddComponent<Game2Placar>();
     placar.jogo = &jogo;
     placar.somCerto = engine.Clips().Get("fx:right");
-    // The target first, so that it lies under the balloons and never hides an answer.
+    // The target, the hedge and the cannon with its line of aim first, so that they lie under the
+    // balloons and never hide an answer.
     auto& alvo = Widgets::Emoji(game, "Alvo", Centre({0, 60}, {130, 130}), "🎯");
     alvo.raycastTarget = false;
     alvo.Object().AddComponent<Game2_Alvo>();
-    Baloes(game, jogo);
     Sebe(game);
     placar.fundo = game.FindChild("ColisorFinal");
     Canhao(game, jogo, alvo);
+    Baloes(game, jogo);
     Contadores(game, jogo, placar);
     Estouro(game, placar);
     jogo.CanvasInicio = &Abertura(canvas, jogo);

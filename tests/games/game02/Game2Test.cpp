@@ -209,7 +209,7 @@ TEST_F(Game2Test, TheCannonFollowsTheHeldFingerAndTheTargetTrailsIt) {
     EXPECT_EQ(Balas(), 1);
 }
 
-TEST_F(Game2Test, TheTargetOnABalloonLiesUnderItsAnswer) {
+TEST_F(Game2Test, TheTargetAndTheLineOfAimLieUnderTheBalloonsAnswers) {
     Start();
     const glm::vec2 balao = Centro(Balao(1));
     h.Engine().PostPointer({engine::PointerEvent::Kind::Down, balao});
@@ -227,6 +227,14 @@ TEST_F(Game2Test, TheTargetOnABalloonLiesUnderItsAnswer) {
     ASSERT_GE(alvo, 0);
     ASSERT_GE(resposta, 0);
     EXPECT_LT(alvo, resposta);  // drawn first: beneath
+    // The cannon, whose child is the line of aim's dots, comes before every balloon: beneath them.
+    const auto& irmaos = h.Get("CanvasGame").Children();
+    const auto lugar = [&irmaos](const std::string& name) {
+        for (std::size_t i = 0; i < irmaos.size(); ++i)
+            if (irmaos[i]->name == name) return static_cast<int>(i);
+        return -1;
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_LT(lugar("Canhao"), lugar(Balao(i))) << Balao(i);
     h.Engine().PostPointer({engine::PointerEvent::Kind::Up, balao});
     h.Steps(1);
 }
