@@ -170,7 +170,7 @@ void PainelDoQuiosque(SceneObject& canvas, ControleGame& controle, const Ref<Con
     Widgets::Label(panel, "Titulo", LayoutRect::At({0.5f, 1}, {60, -80}, {330, 100}), In({"Kiosk", "Quiosque", "Quiosco"}),
                    Look::kHeading, Look::kSeaDeep, true)
         .fit = true;
-    auto& access = Widgets::MakeButton(panel, "Access", LayoutRect::At({0.5f, 0}, {0, 90}, {480, 140}), "Access",
+    auto& access = Widgets::MakeButton(panel, "Access", LayoutRect::At({0.5f, 0}, {0, 95}, {480, Look::kMinTouch + 4}), "Access",
                                        Look::kPrimary, Look::kButton, "🛒");
     Widgets::Bind(access, ref, &ControleGame::ClicouLoja);
     panel.SetActive(false);
@@ -191,7 +191,7 @@ void Loja(SceneObject& canvas, ControleGame& controle, const Ref<ControleGame>& 
                    In({"Kiosk: drinks and food", "Quiosque: bebidas e comida", "Quiosco: bebidas y comida"}), Look::kHeading,
                    Look::kSeaDeep, true)
         .fit = true;
-    SceneObject& wallet = Widgets::Panel(box, "Carteira", LayoutRect::At({1, 1}, {-340, -85}, {300, 110}), Look::kSand, 55).Object();
+    SceneObject& wallet = Widgets::Panel(box, "Carteira", LayoutRect::At({1, 1}, {-355, -85}, {300, 110}), Look::kSand, 55).Object();
     Widgets::Emoji(wallet, "Nota", LayoutRect::At({0, 0.5f}, {55, 0}, {70, 70}), "💵");
     auto& money = Widgets::Label(wallet, "GranaLoja", LayoutRect::At({0, 0.5f}, {180, 0}, {190, 100}), "", Look::kBody,
                                  Look::kInk, true);
@@ -239,10 +239,10 @@ void Loja(SceneObject& canvas, ControleGame& controle, const Ref<ControleGame>& 
     broke.maxLines = 1;
     broke.Object().SetActive(false);
     controle.MsgSemGrama = &broke.Object();
-    auto& buy = Widgets::MakeButton(box, "Comprar", LayoutRect::At({0.5f, 0}, {450, 135}, {420, 150}),
+    auto& buy = Widgets::MakeButton(box, "Comprar", LayoutRect::At({0.5f, 0}, {450, 135}, {420, Look::kMinTouch + 4}),
                                     In({"Buy", "Comprar", "Comprar"}), Look::kCalm, Look::kButton, "🛒");
     Widgets::Bind(buy, ref, &ControleGame::ClicouComprarItem);
-    auto& close = Widgets::MakeButton(box, "FecharLoja", LayoutRect::At({1, 1}, {-20, -20}, {130, 130}), "", Look::kDanger,
+    auto& close = Widgets::MakeButton(box, "FecharLoja", LayoutRect::At({1, 1}, {-20, -20}, {Look::kMinTouch + 4, Look::kMinTouch + 4}), "", Look::kDanger,
                                       Look::kButton, "✖️");
     close.Object().rect->pivot = {1, 1};
     close.back = true;
