@@ -41,6 +41,16 @@ std::array<glm::vec2, 4> WorldCorners(const SceneObject& object) {
     return {at(min.x, min.y), at(max.x, min.y), at(max.x, max.y), at(min.x, max.y)};
 }
 
+Bounds WorldBounds(const SceneObject& object) {
+    const auto corners = WorldCorners(object);
+    Bounds bounds{corners[0], corners[0]};
+    for (const glm::vec2 corner : corners) {
+        bounds.low = glm::min(bounds.low, corner);
+        bounds.high = glm::max(bounds.high, corner);
+    }
+    return bounds;
+}
+
 bool ContainsPoint(const SceneObject& object, glm::vec2 worldPoint) {
     if (!object.rect) return false;
     const glm::vec4 local = glm::inverse(object.WorldMatrix()) * glm::vec4(worldPoint, 0, 1);

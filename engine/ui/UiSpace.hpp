@@ -17,6 +17,16 @@ std::vector<const SceneObject*> CanvasesInDrawOrder(const Engine& engine);
 /// Corners of an object's layout rectangle in world space (screen pixels, y up):
 /// bottom-left, bottom-right, top-right, top-left.
 std::array<glm::vec2, 4> WorldCorners(const SceneObject& object);
+/// The smallest upright box around an object's rectangle in world space (screen pixels, y up).
+struct Bounds {
+    glm::vec2 low;
+    glm::vec2 high;
+    /// True when the two boxes share no point.
+    bool Apart(const Bounds& other) const {
+        return high.x < other.low.x || other.high.x < low.x || high.y < other.low.y || other.high.y < low.y;
+    }
+};
+Bounds WorldBounds(const SceneObject& object);
 /// True when the world point lies inside the object's rectangle (rotation and scale honoured).
 bool ContainsPoint(const SceneObject& object, glm::vec2 worldPoint);
 /// The centre of an object's rectangle in world space.

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 #include "engine/ui/UiSpace.hpp"
 #include "tests/support/Harness.hpp"
@@ -15,17 +14,8 @@ struct GameCase {
     double seconds = 2;  ///< from the load until the hearts have popped in
 };
 
-std::pair<glm::vec2, glm::vec2> Box(const engine::SceneObject& object) {
-    const auto corners = engine::WorldCorners(object);
-    glm::vec2 low = corners[0], high = corners[0];
-    for (const glm::vec2& corner : corners) low = glm::min(low, corner), high = glm::max(high, corner);
-    return {low, high};
-}
-
 bool Touch(const engine::SceneObject& a, const engine::SceneObject& b) {
-    const auto [aLow, aHigh] = Box(a);
-    const auto [bLow, bHigh] = Box(b);
-    return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
+    return !engine::WorldBounds(a).Apart(engine::WorldBounds(b));
 }
 
 class HeartsTest : public ::testing::TestWithParam<GameCase> {};

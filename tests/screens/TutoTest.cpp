@@ -224,14 +224,6 @@ TEST_F(TutoTest, HelpShowsTheStoredCharacterSkating) {
     }
 }
 
-/// The screen-aligned box of an object, in pixels.
-std::pair<glm::vec2, glm::vec2> Box(const engine::SceneObject& object) {
-    const auto corners = engine::WorldCorners(object);
-    glm::vec2 low = corners[0], high = corners[0];
-    for (const glm::vec2& corner : corners) low = glm::min(low, corner), high = glm::max(high, corner);
-    return {low, high};
-}
-
 /// The tick of the chosen card lies above the Next button's row.
 TEST_F(TutoTest, TheChosenCardsTickStaysClearOfNext) {
     for (const glm::ivec2 screen : {glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}, glm::ivec2{2532, 1170}}) {
@@ -240,10 +232,10 @@ TEST_F(TutoTest, TheChosenCardsTickStaysClearOfNext) {
         for (const char* card : {"Escolhe0", "Escolhe1"}) {
             h.Click(card);
             h.Run(1.0);
-            const auto tick = Box(h.Get(std::string("Canvas/Tela0/Seta") + card[7] + "/Marca"));
-            const auto next = Box(h.Get("Next0"));
+            const auto tick = engine::WorldBounds(h.Get(std::string("Canvas/Tela0/Seta") + card[7] + "/Marca"));
+            const auto next = engine::WorldBounds(h.Get("Next0"));
             // Not even beside it, where it reads as the button's own mark (y is up).
-            EXPECT_GT(tick.first.y, next.second.y) << card << " at " << screen.x << "x" << screen.y;
+            EXPECT_GT(tick.low.y, next.high.y) << card << " at " << screen.x << "x" << screen.y;
         }
     }
 }

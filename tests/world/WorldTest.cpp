@@ -269,24 +269,16 @@ TEST_F(WorldTest, TheWelcomeTextGreetsInTheInterfaceLanguage) {
     EXPECT_FALSE(h.Active("Info"));  // out of the way once read
 }
 
-/// The screen-aligned box of an object, in pixels.
-std::pair<glm::vec2, glm::vec2> Box(const engine::SceneObject& object) {
-    const auto corners = engine::WorldCorners(object);
-    glm::vec2 low = corners[0], high = corners[0];
-    for (const glm::vec2& corner : corners) low = glm::min(low, corner), high = glm::max(high, corner);
-    return {low, high};
-}
-
 TEST_F(WorldTest, TheNeedsWarningStandsClearOfTheWelcomeCard) {
     for (const glm::ivec2 screen : {glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}, glm::ivec2{2532, 1170}}) {
         h.Engine().screenSize = screen;
         Enter();
         h.Get("Efeito1").SetActive(true);
         h.Run(1);
-        const auto warning = Box(h.Get("Efeito1"));
-        const auto card = Box(h.Get("Boasvindas"));
-        const float gap = std::max({card.first.x - warning.second.x, warning.first.x - card.second.x,
-                                    card.first.y - warning.second.y, warning.first.y - card.second.y});
+        const auto warning = engine::WorldBounds(h.Get("Efeito1"));
+        const auto card = engine::WorldBounds(h.Get("Boasvindas"));
+        const float gap = std::max({card.low.x - warning.high.x, warning.low.x - card.high.x,
+                                    card.low.y - warning.high.y, warning.low.y - card.high.y});
         EXPECT_GE(gap, 20.0f) << screen.x << "x" << screen.y;
     }
 }

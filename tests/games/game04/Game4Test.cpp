@@ -290,14 +290,6 @@ TEST_F(Game4Test, NothingCanBeShotWhileAShotOrItsVerdictRuns) {
     EXPECT_EQ(Played("fx:wrong"), 1);
 }
 
-/// The screen-aligned box of an object, in pixels (y up).
-std::pair<glm::vec2, glm::vec2> Box(const engine::SceneObject& object) {
-    const auto corners = engine::WorldCorners(object);
-    glm::vec2 low = corners[0], high = corners[0];
-    for (const glm::vec2& corner : corners) low = glm::min(low, corner), high = glm::max(high, corner);
-    return {low, high};
-}
-
 /// Pixels from the point to the stick's middle line (the segment between the middles of its ends).
 float FromStick(const engine::SceneObject& stick, glm::vec2 point) {
     const auto c = engine::WorldCorners(stick);
@@ -323,7 +315,7 @@ TEST_F(Game4Test, AfterAStrokeTheCueLiesBackAtRestClearOfEveryBallAndInsideTheSc
         h.Steps(2);
         EXPECT_NEAR(h.Get("Taco").transform.LocalEuler().z, 0, 0.01f) << "at rest after " << target;
         for (const char* part : {"Vara", "Cabo"}) {
-            const auto [low, high] = Box(*h.Get("Taco").FindChild(part));
+            const auto [low, high] = engine::WorldBounds(*h.Get("Taco").FindChild(part));
             EXPECT_GE(low.y, 0) << part << " after " << target;
             EXPECT_GE(low.x, 0) << part << " after " << target;
         }
@@ -334,12 +326,12 @@ TEST_F(Game4Test, TheRoundsCounterKeepsClearOfTheBackButtonAndTheSentence) {
     for (const glm::ivec2 screen : {glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}, glm::ivec2{2532, 1170}}) {
         h.Engine().screenSize = screen;
         h.Steps(1);
-        const auto back = Box(h.Get("Voltar"));
-        const auto round = Box(h.Get("Rodada"));
-        const auto sentence = Box(h.Get("Frase"));
+        const auto back = engine::WorldBounds(h.Get("Voltar"));
+        const auto round = engine::WorldBounds(h.Get("Rodada"));
+        const auto sentence = engine::WorldBounds(h.Get("Frase"));
         const float unit = static_cast<float>(screen.x) / 2208;
-        EXPECT_GE(round.first.x - back.second.x, 20 * unit) << screen.x << "x" << screen.y;
-        EXPECT_GE(sentence.first.x - round.second.x, 20 * unit) << screen.x << "x" << screen.y;
+        EXPECT_GE(round.low.x - back.high.x, 20 * unit) << screen.x << "x" << screen.y;
+        EXPECT_GE(sentence.low.x - round.high.x, 20 * unit) << screen.x << "x" << screen.y;
     }
 }
 

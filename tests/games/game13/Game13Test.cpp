@@ -206,27 +206,18 @@ TEST_F(Game13OpenTest, AZombieThatReachesTheLineIsAnErrorAndTheNextOneBringsTheS
     EXPECT_EQ(h.Text("TxtPergunta"), pergunta->Pergunta);
 }
 
-/// The screen-aligned box of an object, in pixels (y up).
-std::pair<glm::vec2, glm::vec2> Box(const engine::SceneObject& object) {
-    const auto corners = engine::WorldCorners(object);
-    glm::vec2 low = corners[0], high = corners[0];
-    for (const glm::vec2& corner : corners) low = glm::min(low, corner), high = glm::max(high, corner);
-    return {low, high};
-}
-bool Apart(const std::pair<glm::vec2, glm::vec2>& a, const std::pair<glm::vec2, glm::vec2>& b) {
-    return a.second.x < b.first.x || b.second.x < a.first.x || a.second.y < b.first.y || b.second.y < a.first.y;
-}
 
 TEST_F(Game13Test, PotsComeOutOfTheMachineClearOfTheBackButtonAndTheHearts) {
     for (const glm::ivec2 screen : {glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}, glm::ivec2{2532, 1170}}) {
         h.Engine().screenSize = screen;
         h.Steps(1);
-        const auto back = Box(h.Get("Voltar"));
+        const auto back = engine::WorldBounds(h.Get("Voltar"));
         const std::string at = std::to_string(screen.x) + "x" + std::to_string(screen.y);
-        EXPECT_TRUE(Apart(back, Box(h.Get("Maquina")))) << at;
-        EXPECT_TRUE(Apart(back, Box(h.Get("Pote")))) << "where pots come out, at " << at;
+        EXPECT_TRUE(back.Apart(engine::WorldBounds(h.Get("Maquina")))) << at;
+        EXPECT_TRUE(back.Apart(engine::WorldBounds(h.Get("Pote")))) << "where pots come out, at " << at;
         for (int k = 0; k < 3; ++k)
-            EXPECT_TRUE(Apart(Box(h.Get("Vida" + std::to_string(k))), Box(h.Get("Funil")))) << "Vida" << k << " at " << at;
+            EXPECT_TRUE(engine::WorldBounds(h.Get("Vida" + std::to_string(k))).Apart(engine::WorldBounds(h.Get("Funil"))))
+                << "Vida" << k << " at " << at;
     }
 }
 
