@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -270,12 +271,14 @@ int RunApp(const Options& options, const char* argv0) {
     services.resources = engine::Resources(resources);
     session->engine = std::make_unique<engine::Engine>(std::move(services));
     engine::Engine& engine = *session->engine;
+    const char* verbose = std::getenv("QUELLMOOR_VERBOSE");
+    engine.log.SetVerbose(options.verbose || (verbose && *verbose && std::string(verbose) != "0"));
     engine.random.Seed(options.seed ? *options.seed : static_cast<std::uint32_t>(Clock::now().time_since_epoch().count()));
     if (!playerFolder.empty())
         engine.OpenStoreWhenNeeded([&engine, file = playerFolder + "/save.db"] {
             auto store = engine::SqliteStore::Open(file, engine.log);
 #ifdef __EMSCRIPTEN__
-            store->AfterEachWrite(engine::sdl::browser::KeepSaves);
+            store->CopyAfterEachWrite(engine::sdl::browser::SaveCopier());
             engine::sdl::browser::KeepSaves();  // a damaged file set aside stays aside
 #endif
             return store;

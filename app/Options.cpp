@@ -43,6 +43,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         else if (arg == "--mute") options.mute = true;
         else if (arg == "--help" || arg == "-h") options.help = true;
         else if (arg == "--version") options.version = true;
+        else if (arg == "--verbose") options.verbose = true;
         else if (arg == "--data") { if (!value(options.dataDir)) return std::nullopt; }
         else if (arg == "--resources") { if (!value(options.resourceDir)) return std::nullopt; }
         else if (arg == "--scene") { if (!value(options.scene)) return std::nullopt; }
@@ -112,6 +113,8 @@ std::string UsageText() {
            "                         (no window unless --windowed; see docs/scripting.md)\n"
            "  --script -             play lines from standard input, answering each at once\n"
            "  --seed N               shuffle the same way on every run (N from 0 to 4294967295)\n"
+           "  --verbose              also write the scenes' debug lines to standard error\n"
+           "                         (as QUELLMOOR_VERBOSE=1 in the environment does)\n"
            "  --version              print the version and quit\n"
            "  --help                 print this help and quit\n";
 }

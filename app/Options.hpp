@@ -10,6 +10,8 @@ struct Options {
     bool mute = false;
     bool help = false;
     bool version = false;
+    /// The scenes' debug lines go to stderr too (also with QUELLMOOR_VERBOSE set to anything but 0).
+    bool verbose = false;
     /// Folder of the save file and screenshots (default: the user's data folder).
     std::string dataDir;
     /// Folder of content, clips and fonts (default: found next to the program).

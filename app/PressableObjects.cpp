@@ -7,8 +7,10 @@
 #include "engine/physics/Body2D.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/PointerDispatcher.hpp"
 #include "engine/ui/TextInput.hpp"
 #include "engine/ui/UiSpace.hpp"
+#include "frame/DragAndDrop.hpp"
 
 namespace {
 
@@ -17,8 +19,13 @@ bool HandlesDrags(const engine::SceneObject& object) {
                        [](const auto& component) { return component->HandlesDrag(); });
 }
 
-/// What a shot can hit (a cage of the slingshot game) is aimed at, so it is listed too.
-bool HasBody(const engine::SceneObject& object) { return object.GetComponent<engine::Body2D>() != nullptr; }
+/// What a shot can hit (a cage of the slingshot game) is aimed at, so it is listed too; but not a piece
+/// whose dragging is off for now (Game 4's aim handle during a shot), which its body does not make a
+/// target.
+bool HasBody(const engine::SceneObject& object) {
+    const auto* drag = object.GetComponent<DragAndDrop>();
+    return object.GetComponent<engine::Body2D>() != nullptr && (!drag || drag->enabled);
+}
 
 nlohmann::ordered_json Describe(const engine::SceneObject& object, const engine::Button* button, float screenHeight) {
     const auto corners = engine::WorldCorners(object);
@@ -39,12 +46,21 @@ nlohmann::ordered_json Describe(const engine::SceneObject& object, const engine:
             {"interactable", !button || button->interactable}};
 }
 
-void Collect(const engine::SceneObject& object, float screenHeight, nlohmann::ordered_json& out) {
+/// While a game has turned its input off (judging an answer), only its back buttons can be reached.
+bool Reachable(const engine::SceneObject& object, const engine::Button* button, bool backOnly) {
+    if (backOnly) return button && button->back;
+    return button || object.GetComponent<engine::TextInput>() || HandlesDrags(object) || HasBody(object);
+}
+
+void Collect(const engine::SceneObject& object, float screenHeight, bool backOnly, nlohmann::ordered_json& out) {
     if (!object.ActiveSelf()) return;
     const auto* button = object.GetComponent<engine::Button>();
-    if (object.rect && (button || object.GetComponent<engine::TextInput>() || HandlesDrags(object) || HasBody(object)))
-        out.push_back(Describe(object, button, screenHeight));
-    for (const auto& child : object.Children()) Collect(*child, screenHeight, out);
+    if (object.rect && Reachable(object, button, backOnly)) {
+        nlohmann::ordered_json described = Describe(object, button, screenHeight);
+        // Shrunk to nothing (a potted ball), it is out of a finger's reach.
+        if (described["width"] != 0 && described["height"] != 0) out.push_back(std::move(described));
+    }
+    for (const auto& child : object.Children()) Collect(*child, screenHeight, backOnly, out);
 }
 
 }  // namespace
@@ -52,7 +68,9 @@ void Collect(const engine::SceneObject& object, float screenHeight, nlohmann::or
 nlohmann::ordered_json PressableObjects(const engine::Engine& engine) {
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     const auto height = static_cast<float>(engine.screenSize.y);
-    for (const engine::SceneObject* canvas : engine::CanvasesInDrawOrder(engine)) Collect(*canvas, height, objects);
+    const bool backOnly = engine.FindComponent<engine::PointerDispatcher>() == nullptr;
+    for (const engine::SceneObject* canvas : engine::CanvasesInDrawOrder(engine))
+        Collect(*canvas, height, backOnly, objects);
     return {{"scene", engine.TopScene() ? engine.TopScene()->Name() : std::string()},
             {"width", engine.screenSize.x},
             {"height", engine.screenSize.y},

@@ -1,7 +1,9 @@
 #include "app/ScriptRunner.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <istream>
@@ -19,25 +21,44 @@ namespace {
 /// What some editors write at the start of a UTF-8 file.
 constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 
+/// The fewest decimal digits that read back as exactly `value` (599.98, not 599.979980...).
+std::string Shortest(float value) {
+    char text[32];
+    for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return text;
+}
+
 std::string Describe(const engine::StoredValue& value) {
     if (const int* number = std::get_if<int>(&value)) return std::to_string(*number) + " (int)";
-    if (const float* real = std::get_if<float>(&value)) {
-        std::ostringstream text;
-        text << *real << " (float)";
-        return text.str();
-    }
+    if (const float* real = std::get_if<float>(&value)) return Shortest(*real) + " (float)";
     return "\"" + std::get<std::string>(value) + "\" (string)";
 }
 
 /// A stored value as `print key` answers it: a JSON number or string.
 std::string AsJson(const engine::StoredValue& value) {
     if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
-    if (const float* real = std::get_if<float>(&value)) {
-        std::ostringstream text;
-        text << *real;
-        return text.str();
-    }
+    if (const float* real = std::get_if<float>(&value)) return Shortest(*real);
     return nlohmann::json(std::get<std::string>(value)).dump();
+}
+
+/// Reads one line into `line` (without its end), keeping at most ScriptRunner::kLongestLine bytes of
+/// it: the rest of a longer line is read and dropped, and `tooLong` set. False at the end of the input.
+bool ReadLine(std::istream& script, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* input = script.rdbuf();
+    bool any = false;
+    for (int c; (c = input->sbumpc()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < ScriptRunner::kLongestLine) line += static_cast<char>(c);
+        else tooLong = true;
+    }
+    script.setstate(std::ios::eofbit);
+    return any;
 }
 
 bool Matches(const engine::StoredValue& value, const std::string& expected) {
@@ -81,7 +102,15 @@ bool ScriptRunner::PlayLines(std::istream& script,
                              const std::function<void(int, const std::string&, const Answer&)>& done) {
     bool allHeld = true;
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    bool tooLong = false;
+    for (int number = 1; ReadLine(script, line, tooLong); ++number) {
+        if (tooLong) {
+            Answer answer{.held = false, .text = "the line is longer than " + std::to_string(kLongestLine) +
+                                                 " bytes (1 MB); it was not played"};
+            allHeld = false;
+            done(number, OneLine(line.substr(0, 40)) + "...", answer);
+            continue;
+        }
         if (number == 1 && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, std::string(kByteOrderMark).size());
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const Answer answer = RunLine(line);
@@ -115,6 +144,7 @@ std::string ScriptRunner::OneLine(const std::string& text) {
     std::string line;
     for (const char c : text) {
         if (c == '\n') line += "\\n";
+        else if (c == '\r') line += "\\r";
         else if (c == '\\') line += "\\\\";
         else line += c;
     }

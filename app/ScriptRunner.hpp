@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -19,6 +20,9 @@ public:
     /// Saves a picture of the screen; false (with an error) when it cannot.
     using Shot = std::function<bool(const std::string& file, std::string& error)>;
     static constexpr float kFrame = 1.0f / 60.0f;
+    /// The longest line read, in bytes: a longer one is answered as an error of its own and skipped,
+    /// so an endless line cannot take the memory.
+    static constexpr std::size_t kLongestLine = 1 << 20;
 
     /// What one line came to.
     struct Answer {
@@ -46,7 +50,7 @@ public:
 
     /// What `Serve` answers for a line: "ok", "ok " and a print line's answer, or "fail " and why.
     static std::string Reply(const Answer& answer);
-    /// `text` on one line: a line break is written \n and a backslash \\.
+    /// `text` on one line: a line feed is written \n, a carriage return \r and a backslash \\.
     static std::string OneLine(const std::string& text);
 
 private:

@@ -18,13 +18,14 @@ public:
 
     /// Shuffles the phrase order.
     void OnEnable() override;
-    /// "Score: " + points; on a pass shows BoxGanhou and a phrase, otherwise BoxPerdeu and frasePerdeu.
+    /// "Score: " + points in TxtScore, when the scene has one (the result screen shows its points on a
+    /// medal instead); on a pass shows BoxGanhou and a phrase, otherwise BoxPerdeu and frasePerdeu.
     void Pontuacao(int pontos);
 
 private:
     std::array<std::string, 5> frasesGanhou{"Congratulations! You've got 10 dollars.", "Awesome! You've got 10 dollars.",
                                             "Great! You've got 10 dollars.", "Good job! You've got 10 dollars.",
-                                            "Excelent! You've got 10 dollars."};
+                                            "Excellent! You've got 10 dollars."};
     std::string frasePerdeu = "Sorry. Would you like to try again?";
     std::vector<int> sortNum;
 };

@@ -65,4 +65,7 @@ void BuildTituloScene(engine::Scene& scene) {
                                      Look::kButton, "▶️");
     Widgets::Bind(play, ref, &Titulo::Vai);
     Motion::PopIn(play.Object(), 0.15f, 0.45f, 0.6f, engine::Easing::OutBounce);
+
+    // The way back, as from the game itself: the games menu, or the world (the Back key too).
+    if (const SceneObject* back = engine::Engine::Get().templates.Get("Voltar")) scene.Add(back->Clone());
 }

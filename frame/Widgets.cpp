@@ -4,6 +4,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/PointerDispatcher.hpp"
+#include "frame/Motion.hpp"
 #include "frame/ajustaCanvas.hpp"
 #include "frame/escalaParaTela.hpp"
 #include "state/Estaticos3D.hpp"
@@ -69,6 +70,16 @@ engine::Picture& Panel(SceneObject& parent, const std::string& name, const Layou
     picture.radius = radius;
     picture.shadow = Look::kShadow;
     return picture;
+}
+
+SceneObject& Dialog(SceneObject& canvas, glm::vec2 size, const std::string& icon) {
+    SceneObject& shade = canvas.CreateChild("Sombra");
+    shade.rect = LayoutRect::Fill();
+    shade.AddComponent<engine::Picture>().color = Look::kShade;
+    SceneObject& box = Panel(canvas, "Caixa", LayoutRect::At({0.5f, 0.5f}, {0, 0}, size)).Object();
+    Motion::PopIn(box, 0, 0.25f, 0.85f);
+    Emoji(box, "Icone", LayoutRect::At({0.5f, 1}, {0, -10}, {190, 190}), icon);
+    return box;
 }
 
 engine::Picture& GradientPanel(SceneObject& parent, const std::string& name, const LayoutRect& rect, engine::Color top,

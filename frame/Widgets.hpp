@@ -37,6 +37,10 @@ SceneObject& Layer(SceneObject& parent, const char* name);
 /// A rounded card with a soft shadow.
 engine::Picture& Panel(SceneObject& parent, const std::string& name, const LayoutRect& rect,
                        engine::Color color = Look::kCard, float radius = Look::kRadius);
+/// A card over a shade that covers the screen and takes every press meant for what lies below: the
+/// shade "Sombra", then the card "Caixa" of `size` in the middle, popping in, with the emoji `icon`
+/// ("Icone") on its top edge. Returns the card.
+SceneObject& Dialog(SceneObject& canvas, glm::vec2 size, const std::string& icon);
 /// A rounded card with a soft shadow and a vertical gradient from `top` to `bottom`.
 engine::Picture& GradientPanel(SceneObject& parent, const std::string& name, const LayoutRect& rect, engine::Color top,
                                engine::Color bottom, float radius);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "frame/Score2.hpp"
+#include "screens/HelpPages.hpp"
 #include "state/Estaticos3D.hpp"
 #include "state/StoredKeys.hpp"
 
@@ -20,6 +21,11 @@ void Games::ClicouGame(int game) {
 }
 
 void Games::ClicouScore() { GetEngine().LoadOnTop("Pontuacao"); }
+
+void Games::ClicouAjuda() {
+    GetEngine().GetPlatform().OpenAddress(
+        HelpPages::Address(GetEngine().GetResources(), HelpPages::kComoJogar, Estaticos3D::IDIOMA));
+}
 
 void Games::Volta() {
     if (Estaticos3D::COM3D == "S") {

@@ -33,6 +33,9 @@ void BuildGamesScene(engine::Scene& scene) {
                                      Look::kButton, "⬅️");
     Widgets::Bind(back, ref, &Games::Volta);
     back.back = true;
+    auto& help = Widgets::MakeButton(canvas, "BtnAjuda", LayoutRect::At({0, 1}, {330, -130}, {Look::kMinTouch + 4, Look::kMinTouch + 4}),
+                                     "?", Look::kCalm, Look::kTitle);
+    Widgets::Bind(help, ref, &Games::ClicouAjuda);
     auto& score = Widgets::MakeButton(canvas, "BtnScore", LayoutRect::At({1, 1}, {-150, -130}, {210, Look::kMinTouch + 4}), "",
                                       Look::kSunny, Look::kButton, "🏆");
     Widgets::Bind(score, ref, &Games::ClicouScore);

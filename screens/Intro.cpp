@@ -5,6 +5,10 @@
 
 engine::Routine Intro::vai() {
     co_await engine::Wait{kDuracao};
+    Pula();
+}
+
+void Intro::Pula() {
     Estaticos3D::CarregaLoad();
     GetEngine().Load("Main");
 }

@@ -62,4 +62,15 @@ void BuildIntroScene(engine::Scene& scene) {
     shade.color = {1, 1, 1, 1};
     shade.raycastTarget = false;
     opening.Cortina = &shade;
+
+    // Over everything, seen by nothing but a finger: the first tap skips the opening.
+    SceneObject& skip = canvas.CreateChild("Pular");
+    skip.rect = LayoutRect::Fill();
+    skip.AddComponent<engine::Picture>().color = {1, 1, 1, 0};
+    auto& button = skip.AddComponent<engine::Button>();
+    button.back = true;
+    button.pressSound = engine.Clips().Get("fx:click");
+    const engine::Ref<Intro> intro(controle.GetComponent<Intro>());
+    Widgets::Bind(button, intro, &Intro::Pula);
+    Widgets::AddDispatcher(scene);
 }

@@ -137,10 +137,13 @@ void Main::ClicouEntrar() {
     if (!PodeEntrar()) return;
     auto& store = GetEngine().Store();
     Estaticos3D::Pausa = false;
+    Estaticos3D::Ultima_Pos = {0, 0, 0};  // another profile's ride is not this one's
     const std::string saves = store.GetString(StoredKeys::Saves);
     if (!ProfileList::Contains(saves, nome))
         store.SetString(StoredKeys::Saves, ProfileList::Append(saves, nome, Estaticos3D::COM3D));
     Estaticos3D::Logado = nome;
+    // The score board, and so its shared picture, names the player who entered.
+    Estaticos3D::Aluno = nome;
     Estaticos3D::CarregaLoad();
     GetEngine().Load(Estaticos3D::COM3D == "S" ? ProximaCena : "Games");
 }

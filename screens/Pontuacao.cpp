@@ -1,5 +1,7 @@
 #include "screens/Pontuacao.hpp"
 
+#include <filesystem>
+
 #include "engine/core/Engine.hpp"
 #include "frame/Score2.hpp"
 #include "frame/Trilingual.hpp"
@@ -13,6 +15,8 @@ const char* const kSemPasta =
     "A imagem não pode ser salva: não há uma pasta para ela neste aparelho.|"
     "La imagen no se puede guardar: no hay una carpeta para ella en este dispositivo.";
 const char* const kSalva = "Picture saved to |Imagem salva em |Imagen guardada en ";
+const char* const kBaixada =
+    "The picture was downloaded as |A imagem foi baixada como |La imagen se descargó como ";
 const char* const kTextoCopiado =
     " The text is on the clipboard.| O texto está na área de transferência.| El texto está en el portapapeles.";
 const char* const kSemFoto =
@@ -66,6 +70,9 @@ std::string Pontuacao::FotografaECompartilha() {
     }
     const engine::ShareOutcome outcome = engine.GetPlatform().Share(file, kTextoCompartilhado);
     if (outcome == engine::ShareOutcome::Handed) return {};
+    // The page's own folder means nothing to the player: the download has the picture's name.
+    if (outcome == engine::ShareOutcome::Downloaded)
+        return Trilingual::Pick(kBaixada, Estaticos3D::IDIOMA) + std::filesystem::path(file).filename().string() + ".";
     std::string aviso = Trilingual::Pick(kSalva, Estaticos3D::IDIOMA) + file + ".";
     if (outcome == engine::ShareOutcome::SavedAndTextCopied) aviso += Trilingual::Pick(kTextoCopiado, Estaticos3D::IDIOMA);
     return aviso;

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/Engine.hpp"
-#include "frame/Motion.hpp"
 #include "frame/Widgets.hpp"
+#include "screens/SemNavegador.hpp"
 #include "screens/Voltar.hpp"
 #include "state/Estaticos3D.hpp"
 #include "state/Pergunta.hpp"
@@ -51,13 +51,7 @@ void Answer(SceneObject& owner) {
 std::unique_ptr<SceneObject> Prompt() {
     auto canvas = Widgets::CanvasObject("Pergunta", kPromptOrder);
     auto& pergunta = canvas->AddComponent<Pergunta>();
-    SceneObject& shade = canvas->CreateChild("Sombra");
-    shade.rect = LayoutRect::Fill();
-    shade.AddComponent<engine::Picture>().color = Look::kShade;
-
-    SceneObject& box = Widgets::Panel(*canvas, "Caixa", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {1240, 640})).Object();
-    Motion::PopIn(box, 0, 0.25f, 0.85f);
-    Widgets::Emoji(box, "Icone", LayoutRect::At({0.5f, 1}, {0, -10}, {190, 190}), "🤔");
+    SceneObject& box = Widgets::Dialog(*canvas, {1240, 640}, "🤔");
     auto& question = Widgets::Label(box, "txtPergunta", LayoutRect::At({0.5f, 0.5f}, {0, 40}, {1120, 220}), "",
                                     Look::kHeading, Look::kInk, true);
     question.fit = true;
@@ -137,5 +131,9 @@ void RegisterResourceTemplates(engine::Engine& engine) {
     engine.templates.Register("Pergunta", &Prompt);
     engine.templates.Register("Voltar", &BackButton);
     engine.templates.Register("SemGravar", &UnkeptBanner);
-    engine.afterStep = [&engine, warning = std::make_shared<UnkeptWarning>()] { warning->AfterStep(engine); };
+    engine.templates.Register(SemNavegador::kTemplate, &SemNavegador::Card);
+    engine.afterStep = [&engine, warning = std::make_shared<UnkeptWarning>(), browser = std::make_shared<SemNavegador>()] {
+        warning->AfterStep(engine);
+        browser->AfterStep(engine);
+    };
 }

@@ -12,6 +12,7 @@ void Estaticos3D::CarregaLoad() { Engine::Get().InstantiateTemplate("Load"); }
 void Estaticos3D::CarregaVoltar() { Engine::Get().InstantiateTemplate("Voltar"); }
 
 void Estaticos3D::GravaPos() {
+    if (Ultima_Pos == glm::vec3(0, 0, 0)) return;  // no ride since the profile was entered
     auto& store = Engine::Get().Store();
     store.SetFloat(StoredKeys::X(Logado), Ultima_Pos.x);
     store.SetFloat(StoredKeys::Y(Logado), Ultima_Pos.y);

@@ -21,13 +21,16 @@ public:
     static inline int GameAtual = 0;
     /// Points 0..10 of the mini-game that just ended.
     static inline int PONTOS = 0;
+    /// Where the character was when the world last opened the games menu or its own menu, in the ride
+    /// of the profile being played: entering a profile sets it back to (0, 0, 0).
     static inline glm::vec3 Ultima_Pos{0, 0, 0};
     static inline bool SOMPAUSADO = false;
     /// Which screen the end scene shows: true its first, false its second.
     static inline bool FIM = false;
     static inline engine::Ref<engine::SceneObject> Game4_Colidiu;
     static inline bool Tacando = false;
-    /// Student name shown on the score board.
+    /// Student name shown on the score board: the name of the profile entered last (until then a
+    /// placeholder).
     static inline std::string Aluno = "Tessu";
     static inline int GRANA = 0;
     static inline bool Pausa = false;
@@ -45,7 +48,8 @@ public:
     static void CarregaLoad();
     /// A copy of the back button template "Voltar" in the current scene.
     static void CarregaVoltar();
-    /// Stores Ultima_Pos under <Logado>_X, _Y, _Z.
+    /// Stores Ultima_Pos under <Logado>_X, _Y, _Z; nothing while it is (0, 0, 0), before any ride of the
+    /// profile (a 2D profile's pass keeps whatever position its world rides stored).
     static void GravaPos();
     /// The stored position of the logged-in profile; 0 for each missing part.
     static glm::vec3 PegaPos();

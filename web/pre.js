@@ -28,30 +28,42 @@ Module.preRun = (Module.preRun || []).concat(function () {
 Module.quellmoorPage = (function () {
   var syncing = false;
   var again = false;
-  // Copies /save to IndexedDB; a write during a copy starts one more copy when it ends.
-  function keepSaves() {
+  var written = 0;  // writes of the store the game told of
+  var carried = 0;  // those the copy under way carries
+  var settled = 0;  // those carried by copies that have ended
+  var lost = 0;     // those carried by copies that failed
+  // Copies /save to IndexedDB; a write during a copy starts one more copy when it ends. `wrote`: the
+  // game has just written its store, and the copy carries that write.
+  function keepSaves(wrote) {
+    if (wrote) ++written;
     if (syncing) {
       again = true;
       return;
     }
     syncing = true;
+    carried = written;
     FS.syncfs(false, function (error) {
       syncing = false;
-      if (error) console.error('quellmoor: the save could not be kept in the browser (' + error + ')');
+      if (error) {
+        lost += carried - settled;
+        console.error('quellmoor: the save could not be kept in the browser (' + error + ')');
+      }
+      settled = carried;
       if (again) {
         again = false;
-        keepSaves();
+        keepSaves(false);
       }
     });
   }
   // A phone may close a tab it has put away without a word: what is not yet kept goes now.
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden' && Module.calledRun) keepSaves();
+    if (document.visibilityState === 'hidden' && Module.calledRun) keepSaves(false);
   });
   function page() { return window.quellmoorShell || {}; }
   return {
     keepSaves: keepSaves,
     busySaving: function () { return syncing || again; },
+    savesLost: function () { return lost; },
     started: function () { if (page().started) page().started(); },
     ended: function () { if (page().ended) page().ended(); },
     showKeyboard: function (shown) { if (page().showKeyboard) page().showKeyboard(shown); },

@@ -56,10 +56,14 @@ void ControleGame::OnCreate() {
     if (store.HasKey(StoredKeys::Sede(nome))) Define(kSede, store.GetFloat(StoredKeys::Sede(nome)));
     if (store.HasKey(StoredKeys::Fome(nome))) Define(kFome, store.GetFloat(StoredKeys::Fome(nome)));
     Estaticos3D::GRANA = store.HasKey(StoredKeys::Grana(nome)) ? store.GetInt(StoredKeys::Grana(nome)) : 0;
+    // A prompt answered while nothing could be bought asks again on every entry: games are reached from
+    // the world only through it, and only a purchase would clear it.
+    if (!PodeComprar()) Estaticos3D::chamandoDid = false;
     Step(0);  // the money shows from the first picture on
 }
 
-void ControleGame::Step(float) {
+void ControleGame::Step(float dt) {
+    LiberaPedido(dt);
     if (TxtGrana) TxtGrana->text = "$" + std::to_string(Estaticos3D::GRANA) + ",00";
 }
 
@@ -105,6 +109,7 @@ engine::Routine ControleGame::ControlaDidaticos(std::string txt) {
     }
     ControlaEnergia(kDeducao);
     Estaticos3D::Pausa = true;
+    passeioSemCompra_ = 0;
     const engine::Ref<ControleGame> self(this);
     Estaticos3D::Pergunta(
         txt,
@@ -135,6 +140,19 @@ engine::Routine ControleGame::VejaFim() {
     Estaticos3D::FIM = true;
     Estaticos3D::CarregaLoad();
     GetEngine().Load("Fim");
+}
+
+bool ControleGame::PodeComprar() const {
+    return std::any_of(ItensDaLoja.begin(), ItensDaLoja.end(),
+                       [](const ItemLoja& item) { return item.Preco <= Estaticos3D::GRANA; });
+}
+
+void ControleGame::LiberaPedido(float dt) {
+    if (!Estaticos3D::chamandoDid || Estaticos3D::Pausa || PodeComprar()) return;
+    passeioSemCompra_ += dt;
+    if (passeioSemCompra_ < kPasseioSemCompra) return;
+    passeioSemCompra_ = 0;
+    Estaticos3D::chamandoDid = false;
 }
 
 void ControleGame::ChamaDic() {
@@ -190,7 +208,9 @@ void ControleGame::_sim() {
     GetEngine().Load("Main");
 }
 
-void ControleGame::_nao() { Estaticos3D::Pausa = false; }
+// The quit prompt is asked from the world menu: "No" goes back to the ride, not to a "Paused" panel
+// over it.
+void ControleGame::_nao() { FechaMenu(); }
 
 void ControleGame::Personagem(glm::vec3 posicao) const {
     if (engine::SceneObject* player = GetEngine().FindWithTag("Player")) player->SetWorldPosition(posicao);
@@ -240,7 +260,7 @@ void ControleGame::ClicouComprarItem() {
     Estaticos3D::GRANA -= item.Preco;
     GetEngine().Store().SetInt(StoredKeys::Grana(Estaticos3D::Logado), Estaticos3D::GRANA);
     if (GranaLoja) GranaLoja->text = "$" + std::to_string(Estaticos3D::GRANA) + ".00";
-    GetEngine().log.Info("Tipo Item::: " + std::to_string(item.tipo));
+    GetEngine().log.Debug("Tipo Item::: " + std::to_string(item.tipo));
     Define(item.tipo == 1 ? kSede : kFome, 1);
     Define(kEnergia, std::min(1.f, Valor(kEnergia) + kEnergiaDaCompra));
     FechaALoja();

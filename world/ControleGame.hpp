@@ -21,6 +21,9 @@ public:
     static constexpr double kEsperaDoFim = 3;
     static constexpr int kNotaQueConta = 7;
     static constexpr float kEnergiaDaCompra = 0.2f;
+    /// Seconds of ride (the world not paused) after a need prompt, with nothing affordable in the shop,
+    /// before an empty bar may ask again.
+    static constexpr float kPasseioSemCompra = 60;
 
     engine::Ref<engine::TextLabel> Info;
     float Sede = 0.8f;
@@ -75,6 +78,8 @@ public:
 
     /// A bar's value (the x of its scale), 0 for a bar the scene did not supply.
     float Valor(int barra) const;
+    /// Some item of the shop costs no more than GRANA.
+    bool PodeComprar() const;
 
 private:
     void Define(int barra, float valor);
@@ -82,4 +87,9 @@ private:
     engine::Routine Necessidade(int barra, const float& periodo);
     void Personagem(glm::vec3 posicao) const;
     glm::vec3 PosicaoDoPersonagem() const;
+    /// A need prompt is asked only once until a purchase (chamandoDid), but with nothing that can be
+    /// bought that would be for good: then kPasseioSemCompra seconds of ride after the prompt clear it.
+    void LiberaPedido(float dt);
+
+    float passeioSemCompra_ = 0;
 };

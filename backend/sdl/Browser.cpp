@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -67,7 +68,13 @@ void ShowKeyboard(bool shown) {
 float PixelRatio() { return static_cast<float>(emscripten_get_device_pixel_ratio()); }
 
 void KeepSaves() {
-    EM_ASM(Module.quellmoorPage.keepSaves(););
+    EM_ASM(Module.quellmoorPage.keepSaves(false););
+}
+
+engine::SqliteStore::Copier SaveCopier() {
+    return {.copy = [] { EM_ASM(Module.quellmoorPage.keepSaves(true);); },
+            .busy = [] { return EM_ASM_INT({ return Module.quellmoorPage.busySaving() ? 1 : 0; }) != 0; },
+            .lost = [] { return static_cast<std::uint64_t>(EM_ASM_DOUBLE({ return Module.quellmoorPage.savesLost(); })); }};
 }
 
 }  // namespace engine::sdl::browser

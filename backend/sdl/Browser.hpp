@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/store/SqliteStore.hpp"
+
 namespace engine::sdl::browser {
 
 /// What a program in the page (a test robot) may do with the running game.
@@ -32,5 +34,9 @@ float PixelRatio();
 
 /// Copies the save folder to the browser's lasting storage (soon after, without waiting for it).
 void KeepSaves();
+
+/// What copies the store's file to the browser's lasting storage after each write: KeepSaves, counting
+/// the write as lost should the copy that carries it fail.
+engine::SqliteStore::Copier SaveCopier();
 
 }  // namespace engine::sdl::browser

@@ -3,13 +3,16 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "backend/sdl/SdlVideo.hpp"
 #ifdef __EMSCRIPTEN__
 #include "backend/sdl/Browser.hpp"
 #endif
+#include "engine/platform/FileAddress.hpp"
 #include "engine/platform/OpenableAddress.hpp"
 
 namespace engine::sdl {
@@ -25,7 +28,28 @@ void SdlPlatform::OpenAddress(const std::string& address) {
         log_.Info("not opening " + openable + " while running offscreen");
         return;
     }
-    Open(openable);
+#ifdef __EMSCRIPTEN__
+    browser::OpenPage(openable, pagesFolder_);
+#else
+    const auto asked = std::chrono::steady_clock::now();
+    lastAsked_ = asked;
+    // The game's own page is told as its file, which a grown-up can open by hand.
+    const std::string place = PathOfFileAddress(openable).value_or(openable);
+    Open(openable, [this, place, asked] {
+        // A browser that ends badly long after it showed the page (a crash) did show it.
+        if (std::chrono::steady_clock::now() - asked <= kOpeningTime) unopened_.push_back(place);
+    });
+#endif
+}
+
+std::vector<std::string> SdlPlatform::TakeUnopened() {
+    launcher_.Poll();
+    return std::exchange(unopened_, {});
+}
+
+bool SdlPlatform::OpeningPending() {
+    launcher_.Poll();
+    return launcher_.Running() && std::chrono::steady_clock::now() - lastAsked_ <= kOpeningTime;
 }
 
 bool SdlPlatform::CaptureScreen(const std::string& path) {
@@ -47,7 +71,7 @@ ShareOutcome SdlPlatform::Share(const std::string& file, const std::string& text
     if (video_.Offscreen()) return ShareOutcome::Saved;
 #ifdef __EMSCRIPTEN__
     browser::OfferDownload(file, text);
-    return ShareOutcome::Saved;
+    return ShareOutcome::Downloaded;
 #endif
     bool onClipboard = false;
     if (!text.empty()) {
@@ -55,17 +79,19 @@ ShareOutcome SdlPlatform::Share(const std::string& file, const std::string& text
         if (!onClipboard) log_.Warning(std::string("cannot put the text on the clipboard (") + SDL_GetError() + ")");
     }
     // A name starting with '-' would read as an option to xdg-open.
-    Open(file.starts_with("-") ? "./" + file : file);
+    Open(file.starts_with("-") ? "./" + file : file, {});
     return onClipboard ? ShareOutcome::SavedAndTextCopied : ShareOutcome::Saved;
 }
 
-void SdlPlatform::Open(const std::string& what) {
-#ifdef __EMSCRIPTEN__
-    browser::OpenPage(what, pagesFolder_);
-    return;
-#endif
-    const std::string failure = launcher_.Start("xdg-open", {what});
-    if (!failure.empty()) log_.Warning("cannot start xdg-open for " + what + " (" + failure + ")");
+void SdlPlatform::Open(const std::string& what, const std::function<void()>& failed) {
+    const std::string failure = launcher_.Start("xdg-open", {what}, [this, what, failed](bool succeeded) {
+        if (succeeded) return;
+        log_.Warning("xdg-open could not open " + what);
+        if (failed) failed();
+    });
+    if (failure.empty()) return;
+    log_.Warning("cannot start xdg-open for " + what + " (" + failure + ")");
+    if (failed) failed();
 }
 
 }  // namespace engine::sdl

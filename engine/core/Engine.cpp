@@ -22,6 +22,7 @@ Engine::Engine(EngineServices services) : services_(std::move(services)) {
     if (!services_.mixer) services_.mixer = std::make_unique<SilentMixer>();
     if (!services_.platform) services_.platform = std::make_unique<RecordingPlatform>();
     if (!services_.textMeasurer) services_.textMeasurer = std::make_unique<ApproximateTextMeasurer>();
+    backButtonsOnly_ = std::make_unique<BackButtonsOnly>();
 }
 
 Engine::~Engine() {
@@ -230,7 +231,13 @@ void Engine::DispatchInput() {
     std::vector<KeyEvent> keys;
     pointer.swap(pointerEvents_);
     keys.swap(keyEvents_);
-    if (dispatcher_ && (!pointer.empty() || !keys.empty())) dispatcher_->Dispatch(pointer, keys);
+    if (pointer.empty() && keys.empty()) return;
+    if (!dispatcher_) {
+        backButtonsOnly_->Dispatch(*this, pointer, keys);
+        return;
+    }
+    backButtonsOnly_->Release();
+    dispatcher_->Dispatch(pointer, keys);
 }
 
 void Engine::ResumeRoutines(const std::function<bool(const Component*)>& stillActive) {

@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class BackButtonsOnly;
 class ClipLibrary;
 class Physics;
 class PointerDispatcher;
@@ -190,6 +191,7 @@ private:
     std::vector<Component*> steppers_;
     std::vector<Component*> physicsSteppers_;
     Ref<PointerDispatcher> dispatcher_;
+    std::unique_ptr<BackButtonsOnly> backButtonsOnly_;
     std::uint64_t treeVersion_ = 1;
     std::uint64_t collectedVersion_ = 0;
     /// Components with routines, kept in tree order.

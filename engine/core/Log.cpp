@@ -5,8 +5,11 @@
 namespace engine {
 
 void Log::Write(Level level, const std::string& line) {
-    if (!quiet_) {
-        const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
+    if (!quiet_ && (level != Level::Debug || verbose_)) {
+        const char* prefix = level == Level::Error     ? "error: "
+                             : level == Level::Warning ? "warning: "
+                             : level == Level::Debug   ? "debug: "
+                                                       : "";
         std::fprintf(stderr, "quellmoor: %s%s\n", prefix, line.c_str());
     }
     lines_.push_back(line);

@@ -1,6 +1,7 @@
 #include "engine/resource/ContentFile.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -85,12 +86,16 @@ std::vector<std::string> ContentRecord::Strings(const std::string& field) const 
 
 int ContentRecord::Int(const std::string& field) const {
     const auto& value = Value(field);
-    if (!value.is_number_integer()) throw Error(field, "expected a whole number");
-    const bool fits = value.is_number_unsigned()
-                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                          : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                value.get<std::int64_t>() <= std::numeric_limits<int>::max();
-    if (!fits) throw Error(field, "number out of range");
+    constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+    // Digits past what 64 bits hold are read as a float: a whole number all the same, and far too large.
+    const bool huge = value.is_number_float() && std::fabs(value.get<double>()) >= 0x1p63;
+    if (!value.is_number_integer() && !huge) throw Error(field, "expected a whole number");
+    const bool tooLarge = value.is_number_unsigned() ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(kMost)
+                          : value.is_number_integer() ? value.get<std::int64_t>() > kMost
+                                                      : value.get<double>() > 0;
+    const bool tooSmall = !tooLarge && (huge || (!value.is_number_unsigned() && value.get<std::int64_t>() < kLeast));
+    if (tooLarge) throw Error(field, "number too large (at most " + std::to_string(kMost) + ")");
+    if (tooSmall) throw Error(field, "number too small (at least " + std::to_string(kLeast) + ")");
     return value.get<int>();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -27,6 +29,13 @@ public:
     /// False when what is written may not be kept after the game closes: the save file is read-only or
     /// full, a write failed, or there is no file at all. Once false it stays false.
     virtual bool Keeps() const = 0;
+    /// How many writes so far did not reach lasting storage (the file refused them, there is no file, or
+    /// the copy that carried them to a browser's storage failed). It only grows: a caller compares it
+    /// before and after its own writes.
+    virtual std::uint64_t Unkept() const = 0;
+    /// True while writes that reached the file are still being copied to lasting storage (a browser
+    /// copies its file after each write); Unkept() counts them if that copy fails.
+    virtual bool Copying() const { return false; }
 };
 
 /// Keeps values in memory only: for tests, and when no file can be opened at all (then made with
@@ -38,21 +47,31 @@ public:
     float GetFloat(const std::string& key) const override;
     std::string GetString(const std::string& key) const override;
     bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
-    void SetInt(const std::string& key, int value) override { values_[key] = value; }
-    void SetFloat(const std::string& key, float value) override { values_[key] = value; }
-    void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
-    void DeleteKey(const std::string& key) override { values_.erase(key); }
+    void SetInt(const std::string& key, int value) override { Put(key, value); }
+    void SetFloat(const std::string& key, float value) override { Put(key, value); }
+    void SetString(const std::string& key, const std::string& value) override { Put(key, value); }
+    void DeleteKey(const std::string& key) override {
+        values_.erase(key);
+        if (!keeps_) ++unkept_;
+    }
     std::optional<StoredValue> Value(const std::string& key) const override {
         auto found = values_.find(key);
         if (found == values_.end()) return std::nullopt;
         return found->second;
     }
     bool Keeps() const override { return keeps_; }
+    std::uint64_t Unkept() const override { return unkept_; }
     const std::map<std::string, StoredValue>& Values() const { return values_; }
 
 private:
+    void Put(const std::string& key, StoredValue value) {
+        values_[key] = std::move(value);
+        if (!keeps_) ++unkept_;
+    }
+
     std::map<std::string, StoredValue> values_;
     bool keeps_;
+    std::uint64_t unkept_ = 0;
 };
 
 }  // namespace engine

@@ -158,6 +158,26 @@ sqlite3* OpenWrite(const std::string& path, const SqliteStore::Limits& limits) {
     return db;
 }
 
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)";
+
+/// Binds a key and its value to a prepared kUpsert; false when there is no statement.
+bool Bind(sqlite3_stmt* upsert, const std::string& key, const StoredValue& value) {
+    if (!upsert) return false;
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (const int* number = std::get_if<int>(&value)) {
+        sqlite3_bind_int(upsert, 2, kInt);
+        sqlite3_bind_int(upsert, 3, *number);
+    } else if (const float* real = std::get_if<float>(&value)) {
+        sqlite3_bind_int(upsert, 2, kFloat);
+        sqlite3_bind_double(upsert, 3, *real);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_int(upsert, 2, kString);
+        sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    return true;
+}
+
 /// The first "<path>.damaged-<n>" that does not exist yet.
 std::string AsideName(const std::string& path) {
     for (int n = 1;; ++n) {
@@ -185,18 +205,20 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Log& log
                                                       : nullptr;
     if (why && !MoveAside(path, why, log)) {
         log.Error("the save file " + path + " " + why + " and cannot be moved aside; progress is kept only until the game closes");
-        return std::unique_ptr<SqliteStore>(new SqliteStore(nullptr, log, MemoryStore()));
+        return std::unique_ptr<SqliteStore>(new SqliteStore(nullptr, log, MemoryStore(), path, limits));
     }
     if (sqlite3* db = OpenWrite(path, limits)) {
         MemoryStore stored;
-        if (LoadAll(db, stored)) return std::unique_ptr<SqliteStore>(new SqliteStore(db, log, std::move(stored)));
+        if (LoadAll(db, stored))
+            return std::unique_ptr<SqliteStore>(new SqliteStore(db, log, std::move(stored), path, limits));
         sqlite3_close(db);
     }
     if (contents == Contents::Usable)
         log.Error("the save file " + path + " can be read but not written; progress from now on is kept only until the game closes");
     else
         log.Error("no save file could be opened at " + path + "; progress is kept only until the game closes");
-    return std::unique_ptr<SqliteStore>(new SqliteStore(nullptr, log, contents == Contents::Usable ? std::move(values) : MemoryStore()));
+    return std::unique_ptr<SqliteStore>(
+        new SqliteStore(nullptr, log, contents == Contents::Usable ? std::move(values) : MemoryStore(), path, limits));
 }
 
 SqliteStore::~SqliteStore() {
@@ -204,33 +226,57 @@ SqliteStore::~SqliteStore() {
 }
 
 void SqliteStore::Finish(sqlite3_stmt* statement) {
-    if (statement && sqlite3_step(statement) == SQLITE_DONE) {
-        if (written_) written_();
+    if (!statement || sqlite3_step(statement) != SQLITE_DONE) {
+        if (keeps_) log_.Error(std::string("the save file could not be written: ") + sqlite3_errmsg(db_) +
+                               "; progress from now on may not be kept");
+        keeps_ = false;
+        ++unkept_;
         return;
     }
-    if (keeps_) log_.Error(std::string("the save file could not be written: ") + sqlite3_errmsg(db_) +
-                           "; progress from now on may not be kept");
+    if (Moved()) WriteAnew();
+    if (!db_ || !copier_.copy) return;
+    // The copy takes whole files: without the fold the WAL, and each copy, would grow with every write.
+    sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    copier_.copy();
+}
+
+bool SqliteStore::Moved() const {
+    int moved = 0;
+    return sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+void SqliteStore::WriteAnew() {
+    sqlite3_close_v2(db_);  // once the write's own statement is finalized
+    std::error_code ignored;
+    // Another file in its place (a copy put back by hand) is kept, aside, as a damaged one would be.
+    if (std::filesystem::exists(path_, ignored)) MoveAside(path_, "took the place of the game's save file while it ran", log_);
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+    db_ = OpenWrite(path_, limits_);
+    bool written = db_ && Exec(db_, "BEGIN IMMEDIATE");
+    for (auto value = cache_.Values().begin(); written && value != cache_.Values().end(); ++value) {
+        Statement upsert(db_, kUpsert);
+        written = Bind(upsert.handle, value->first, value->second) && sqlite3_step(upsert.handle) == SQLITE_DONE;
+    }
+    if (written && Exec(db_, "COMMIT")) {
+        log_.Warning("the save file " + path_ + " was removed while the game ran; it was written again, with "
+                     "everything the game holds");
+        return;
+    }
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
     keeps_ = false;
+    ++unkept_;
+    log_.Error("the save file " + path_ + " was removed while the game ran and cannot be written again; "
+               "progress from now on is kept only until the game closes");
 }
 
 void SqliteStore::Write(const std::string& key, const StoredValue& value) {
-    if (!db_) return;
-    Statement upsert(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
-    if (upsert.handle) {
-        sqlite3_bind_text(upsert.handle, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (const int* number = std::get_if<int>(&value)) {
-            sqlite3_bind_int(upsert.handle, 2, kInt);
-            sqlite3_bind_int(upsert.handle, 3, *number);
-        } else if (const float* real = std::get_if<float>(&value)) {
-            sqlite3_bind_int(upsert.handle, 2, kFloat);
-            sqlite3_bind_double(upsert.handle, 3, *real);
-        } else {
-            const std::string& text = std::get<std::string>(value);
-            sqlite3_bind_int(upsert.handle, 2, kString);
-            sqlite3_bind_text(upsert.handle, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        }
+    if (!db_) {
+        ++unkept_;
+        return;
     }
-    Finish(upsert.handle);
+    Statement upsert(db_, kUpsert);
+    Finish(Bind(upsert.handle, key, value) ? upsert.handle : nullptr);
 }
 
 void SqliteStore::SetInt(const std::string& key, int value) {
@@ -250,7 +296,10 @@ void SqliteStore::SetString(const std::string& key, const std::string& value) {
 
 void SqliteStore::DeleteKey(const std::string& key) {
     cache_.DeleteKey(key);
-    if (!db_) return;
+    if (!db_) {
+        ++unkept_;
+        return;
+    }
     Statement erase(db_, "DELETE FROM prefs WHERE key = ?1");
     if (erase.handle) sqlite3_bind_text(erase.handle, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     Finish(erase.handle);

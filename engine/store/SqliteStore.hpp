@@ -28,6 +28,11 @@ class Log;
 /// side files can be made), and its values are shown; the store then keeps writes in memory only and
 /// Keeps() is false. When no file can be opened at all the store starts empty in memory, Keeps() false.
 /// A write that fails later (a full disk) makes Keeps() false too.
+///
+/// After each write the store looks whether its file is still where it was opened: a file removed while
+/// the game runs (its folder deleted, say) would take every later write with it. Then it makes the folder
+/// again and writes everything it holds to a new file there, with a log line; where that cannot be done
+/// Keeps() becomes false.
 class SqliteStore final : public PreferenceStore {
 public:
     /// What tests use to play a device that allows no writing, or a full one.
@@ -50,25 +55,43 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     std::optional<StoredValue> Value(const std::string& key) const override { return cache_.Value(key); }
-    bool Keeps() const override { return db_ != nullptr && keeps_; }
+    bool Keeps() const override { return db_ != nullptr && keeps_ && !(copier_.lost && copier_.lost() > 0); }
+    std::uint64_t Unkept() const override { return unkept_ + (copier_.lost ? copier_.lost() : 0); }
+    bool Copying() const override { return copier_.busy && copier_.busy(); }
 
     /// False when the store has no file to write to (it reads from memory only).
     bool OnDisk() const { return db_ != nullptr; }
-    /// Called after each write that reached the file, where the file must then be copied to lasting
-    /// storage (a browser's).
-    void AfterEachWrite(std::function<void()> written) { written_ = std::move(written); }
+
+    /// Where the file is only a working copy that must be copied to lasting storage after each write (a
+    /// browser's): what does the copying.
+    struct Copier {
+        std::function<void()> copy;             ///< starts a copy that carries the write just made
+        std::function<bool()> busy;             ///< a copy is under way or due
+        std::function<std::uint64_t()> lost;    ///< writes carried by copies that failed
+    };
+    /// From now on each write that reached the file folds the WAL back into the file (so that what is
+    /// copied stays the size of the store, not of its history) and then calls `copier.copy`.
+    void CopyAfterEachWrite(Copier copier) { copier_ = std::move(copier); }
 
 private:
-    SqliteStore(sqlite3* db, Log& log, MemoryStore values) : db_(db), log_(log), cache_(std::move(values)) {}
+    SqliteStore(sqlite3* db, Log& log, MemoryStore values, std::string path, Limits limits)
+        : db_(db), log_(log), cache_(std::move(values)), path_(std::move(path)), limits_(limits) {}
     /// Runs a prepared write; on failure logs it and stops keeping.
     void Finish(sqlite3_stmt* statement);
     void Write(const std::string& key, const StoredValue& value);
+    /// The file is no longer where it was opened (removed, or replaced by another).
+    bool Moved() const;
+    /// Makes the file's folder again and writes every value to a new file; on failure stops keeping.
+    void WriteAnew();
 
     sqlite3* db_;
     Log& log_;
     MemoryStore cache_;
+    std::string path_;
+    Limits limits_;
     bool keeps_ = true;
-    std::function<void()> written_;
+    std::uint64_t unkept_ = 0;
+    Copier copier_;
 };
 
 }  // namespace engine

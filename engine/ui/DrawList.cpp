@@ -120,7 +120,7 @@ struct Emitter {
     void Caret(const TextInput& input) {
         const TextLabel* label = input.textLabel.get();
         if (!label || !label->Object().ActiveInHierarchy()) return;
-        if (std::fmod(time, 1.0) >= 0.5) return;  // blinks twice a second
+        if (std::fmod(time - input.caretFrom, 1.0) >= 0.5) return;  // blinks twice a second
         DrawItem item;
         item.kind = DrawItem::Kind::Caret;
         Corners(label->Object(), item);
@@ -229,7 +229,8 @@ double BuildDrawList(const Engine& engine, DrawList& out) {
     if (const auto* dispatcher = engine.FindComponent<PointerDispatcher>())
         if (const TextInput* input = dispatcher->Focused(); input && input->focused && input->Object().ActiveInHierarchy()) {
             emitter.Caret(*input);
-            return (std::floor(engine.clock.time * 2) + 1) / 2;  // the caret's next blink
+            const double since = engine.clock.time - input->caretFrom;
+            return input->caretFrom + (std::floor(since * 2) + 1) / 2;  // the caret's next blink
         }
     return std::numeric_limits<double>::infinity();
 }

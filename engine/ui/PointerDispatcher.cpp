@@ -56,6 +56,7 @@ void PointerDispatcher::Dispatch(const std::vector<PointerEvent>& pointer, const
         }
         TextInput* input = focused_.get();
         if (!input || !input->Object().ActiveInHierarchy()) continue;
+        input->caretFrom = GetEngine().clock.time;
         switch (key.kind) {
             case KeyEvent::Kind::Text: input->Type(key.text); break;
             case KeyEvent::Kind::Backspace: input->Backspace(); break;
@@ -81,7 +82,9 @@ void PointerDispatcher::OnDisable() {
 void PointerDispatcher::Focus(TextInput* input) {
     if (focused_ && focused_.get() != input) focused_->focused = false;
     focused_ = input;
-    if (input) input->focused = true;
+    if (!input) return;
+    input->focused = true;
+    input->caretFrom = GetEngine().clock.time;
 }
 
 void PointerDispatcher::Down(glm::vec2 at) {
@@ -151,6 +154,33 @@ void PointerDispatcher::Hover(glm::vec2 at) {
 
 void PointerDispatcher::Wheel(glm::vec2 at, float notches) {
     if (auto* area = InParents<ScrollArea>(HitTest(GetEngine(), at))) area->Wheel(notches);
+}
+
+void BackButtonsOnly::Dispatch(Engine& engine, const std::vector<PointerEvent>& pointer,
+                               const std::vector<KeyEvent>& keys) {
+    const auto backButtonAt = [&engine](glm::vec2 at) {
+        Button* button = InParents<Button>(HitTest(engine, at));
+        return button && button->back && button->interactable ? button : nullptr;
+    };
+    for (const auto& event : pointer) {
+        if (event.kind == PointerEvent::Kind::Down) {
+            Release();
+            pressed_ = backButtonAt(event.position);
+            if (pressed_) pressed_->SetPressed(true);
+        } else if (event.kind == PointerEvent::Kind::Up) {
+            Button* pressed = pressed_.get();
+            Release();
+            if (pressed && pressed == backButtonAt(event.position)) pressed->Click();
+        }
+    }
+    for (const auto& key : keys)
+        if (key.kind == KeyEvent::Kind::Back)
+            if (Button* back = TopmostBackButton(engine)) back->Click();
+}
+
+void BackButtonsOnly::Release() {
+    if (pressed_) pressed_->SetPressed(false);
+    pressed_ = {};
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Button;
+class Engine;
 class TextInput;
 
 /// The scene's input dispatcher: while its object is inactive nothing reacts to the pointer.
@@ -20,7 +21,7 @@ class TextInput;
 /// The mouse hovering (moving with no button held) lights the interactable button under it, and never
 /// clicks or drags; the wheel scrolls the scroll area under the pointer. The Back key clicks the
 /// topmost shown, interactable button marked `back`, focused field or not; with none shown it does
-/// nothing.
+/// nothing. While no dispatcher is active, BackButtonsOnly takes the input.
 class PointerDispatcher : public ComponentOf<PointerDispatcher> {
 public:
     float dragThreshold = 12;
@@ -51,6 +52,19 @@ private:
     bool held_ = false;
     bool dragging_ = false;
     std::uint64_t releasedStep_ = 0;
+};
+
+/// What takes the input while no loaded scene has an active dispatcher (a game has turned its own off while
+/// it judges an answer): only buttons marked `back` answer, to a press and release on one of them and to
+/// the Back key, so that a player can always leave. Nothing else reacts.
+class BackButtonsOnly {
+public:
+    void Dispatch(Engine& engine, const std::vector<PointerEvent>& pointer, const std::vector<KeyEvent>& keys);
+    /// Lets go of a press begun here, once a dispatcher takes the input again.
+    void Release();
+
+private:
+    Ref<Button> pressed_;
 };
 
 }  // namespace engine

@@ -22,6 +22,9 @@ public:
     std::function<bool(char32_t letter, char32_t before)> accepts;
     SceneEvent onSubmit;
     bool focused = false;
+    /// Game time of the last focus or key: the caret shows from then for half a second, then blinks
+    /// twice a second, so it is there at once where the player looks and types.
+    double caretFrom = 0;
 
     /// Appends the characters of `utf8` that are accepted.
     void Type(const std::string& utf8);

@@ -4,7 +4,7 @@
 #include "state/Estaticos3D.hpp"
 
 void Game4_Bola::OnTriggerEnter(engine::SceneObject& other) {
-    GetEngine().log.Info("Colidiu Com " + Object().name + " - " + other.name);
+    GetEngine().log.Debug("Colidiu Com " + Object().name + " - " + other.name);
     Estaticos3D::Game4_Colidiu = &Object();
 }
 

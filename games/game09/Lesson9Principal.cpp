@@ -132,4 +132,4 @@ void Lesson9Principal::acabouJogo(int pts) {
     Estaticos3D::FinalizaDidatico(pts);
 }
 
-void Lesson9Principal::Log(const std::string& line) { GetEngine().log.Info(line); }
+void Lesson9Principal::Log(const std::string& line) { GetEngine().log.Debug(line); }

@@ -50,12 +50,12 @@ void Textos::TestarAcerto(engine::SceneObject& Resposta) {
     const engine::TextLabel* label = Etiqueta(&Resposta);
     const std::string clicada = label ? label->text : std::string();
     auto& log = GetEngine().log;
-    log.Info(clicada + " " + q.RespostaCerta);
+    log.Debug(clicada + " " + q.RespostaCerta);
     if (clicada == q.RespostaCerta) {
         if (auto* correto = Etiqueta(BalaoCorreto.get())) correto->text = clicada;
         StartRoutine(TocarAudio(true));
     } else {
-        log.Info("Errado");
+        log.Debug("Errado");
         StartRoutine(TocarAudio(false));
     }
 }

@@ -112,4 +112,4 @@ void Game14::acabouJogo(int pts) {
     Estaticos3D::FinalizaDidatico(pts);
 }
 
-void Game14::Log(const std::string& line) { GetEngine().log.Info(line); }
+void Game14::Log(const std::string& line) { GetEngine().log.Debug(line); }

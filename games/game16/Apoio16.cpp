@@ -25,13 +25,13 @@ void Apoio16::OnDragEnd(glm::vec2) {
     if (!colisao) {
         VoltaPos();
     } else if (colisao->tag == "Sombra") {
-        GetEngine().log.Info("onenddrag");
+        GetEngine().log.Debug("onenddrag");
         podArrastar = false;
         if (p) p->Checa(Object(), *colisao);
         VoltaPos();
     } else {
         VoltaPos();
-        GetEngine().log.Info("naoSombra" + colisao->name + " (SceneObject)");
+        GetEngine().log.Debug("naoSombra" + colisao->name + " (SceneObject)");
     }
     Tamanho({tamanho.x, tamanho.y});
 }

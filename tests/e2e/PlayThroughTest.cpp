@@ -61,10 +61,9 @@ TEST_F(PlayThroughTest, ANewProfilePlaysAGameIn2DAndIsDeletedAgain) {
     h.Run(0.2);
     ASSERT_EQ(h.TopScene(), "Score");
     EXPECT_EQ(h.Text("Info"), "8");
-    EXPECT_EQ(h.Text("TxtScore"), "Score: 8");
     EXPECT_EQ(h.Store().GetInt("Lucas_Game_3"), 8);
     EXPECT_EQ(h.Store().GetInt("Lucas_Grana"), 10);
-    for (const char* key : {"Lucas_X", "Lucas_Y", "Lucas_Z"}) EXPECT_TRUE(h.Store().HasKey(key)) << key;
+    for (const char* key : {"Lucas_X", "Lucas_Y", "Lucas_Z"}) EXPECT_FALSE(h.Store().HasKey(key)) << "no ride, no position";
     h.Click("Continue");
 
     ASSERT_EQ(h.TopScene(), "Games");

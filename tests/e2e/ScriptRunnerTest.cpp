@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptRunner.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiSpace.hpp"
 #include "state/Estaticos3D.hpp"
 #include "tests/engine/resource/TempFolder.hpp"
@@ -171,6 +173,37 @@ TEST_F(ScriptRunnerTest, ServedLinesAreEachAnsweredAndCommentsAreNot) {
 
 TEST_F(ScriptRunnerTest, AnAnswerStaysOnOneLine) {
     EXPECT_EQ(ScriptRunner::OneLine("two\nlines, one \\ back"), "two\\nlines, one \\\\ back");
+    h.Load("Main");
+    h.Get("Titulo").GetComponent<engine::TextLabel>()->text = "Welcome!\r\nSkate \\ play.";
+    EXPECT_EQ(Serve("print text Titulo\nexpect text Titulo Hello\nprint scene\n"),
+              "ok Welcome!\\r\\nSkate \\\\ play.\n"
+              "fail the text is \"Welcome!\\r\\nSkate \\\\ play.\"\n"
+              "ok Main\n");
+}
+
+TEST_F(ScriptRunnerTest, ALineTooLongToReadIsAnsweredAndTheNextOnesPlay) {
+    h.Load("Main");
+    const std::string endless(3 * ScriptRunner::kLongestLine, '\0');
+    const std::string tooLong = "fail the line is longer than 1048576 bytes (1 MB); it was not played\n";
+    bool held = true;
+    EXPECT_EQ(Serve("print scene\n" + endless + "\nprint scene\n" + endless, &held),
+              "ok Main\n" + tooLong + "ok Main\n" + tooLong);
+    EXPECT_FALSE(held);
+    const std::string longest(ScriptRunner::kLongestLine, ' ');
+    EXPECT_EQ(Serve(longest + "\nprint scene\n", &held), "ok Main\n") << "a line of the longest length is read";
+    EXPECT_TRUE(held);
+}
+
+TEST_F(ScriptRunnerTest, PrintKeyAnswersAStoredFloatExactly) {
+    const std::pair<float, const char*> cases[] = {
+        {0.5f, "0.5"}, {599.98f, "599.98"}, {1234.5678f, "1234.5677"}, {0.1f, "0.1"}, {16777216.f, "16777216"},
+        {-0.3f, "-0.3"}, {1e-7f, "1e-07"}, {3.4028235e38f, "3.4028235e+38"}, {0.f, "0"},
+    };
+    for (const auto& [value, answer] : cases) {
+        h.Store().SetFloat("Alice_Z", value);
+        EXPECT_EQ(Serve("print key Alice_Z\n"), std::string("ok ") + answer + "\n") << answer;
+        EXPECT_EQ(std::strtof(answer, nullptr), value) << answer;
+    }
 }
 
 TEST_F(ScriptRunnerTest, PrintObjectsListsWhatCanBePressedOrDraggedWhereItIsOnTheScreen) {

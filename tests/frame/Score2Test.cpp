@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 
 #include "engine/audio/Mixer.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/UiSpace.hpp"
 #include "frame/Score2.hpp"
 #include "state/Estaticos3D.hpp"
 #include "tests/support/Harness.hpp"
@@ -13,8 +18,33 @@ namespace {
 
 const std::set<std::string> kFrasesGanhou{"Congratulations! You've got 10 dollars.", "Awesome! You've got 10 dollars.",
                                           "Great! You've got 10 dollars.", "Good job! You've got 10 dollars.",
-                                          "Excelent! You've got 10 dollars."};
+                                          "Excellent! You've got 10 dollars."};
 const std::string kFrasePerdeu = "Sorry. Would you like to try again?";
+
+/// The shown labels that read `pontos`, alone or after "Score: ".
+int PointsShown(const engine::Engine& engine, int pontos) {
+    const std::string points = std::to_string(pontos);
+    int shown = 0;
+    const std::function<void(const engine::SceneObject&)> walk = [&](const engine::SceneObject& object) {
+        if (!object.ActiveSelf()) return;
+        const auto* label = object.GetComponent<engine::TextLabel>();
+        if (label && label->enabled && (label->text == points || label->text == "Score: " + points)) ++shown;
+        for (const auto& child : object.Children()) walk(*child);
+    };
+    for (const engine::SceneObject* canvas : engine::CanvasesInDrawOrder(engine)) walk(*canvas);
+    return shown;
+}
+
+/// The object's rectangle on the screen: lowest and highest corner, pixels.
+std::pair<glm::vec2, glm::vec2> Bounds(const engine::SceneObject& object) {
+    const auto corners = engine::WorldCorners(object);
+    glm::vec2 low = corners[0], high = corners[0];
+    for (const glm::vec2 corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    return {low, high};
+}
 
 std::set<std::string> Ids(const std::vector<engine::SoundClip>& clips) {
     std::set<std::string> ids;
@@ -116,8 +146,8 @@ TEST_P(Score2Test, PlaysThePassOrFailJingleAndTheLineWhenItIsOver) {
     EXPECT_EQ(screen.ResultClips(), std::vector<std::string>{h.Mixer().played[1]});
 }
 
-TEST_P(Score2Test, ShowsThePhraseBoxForThePoints) {
-    EXPECT_EQ(h.Text("TxtScore"), "Score: " + std::to_string(GetParam().pontos));
+TEST_P(Score2Test, ShowsThePhraseBoxAndThePointsOnce) {
+    EXPECT_EQ(PointsShown(h.Engine(), GetParam().pontos), 1);
     EXPECT_EQ(h.Active("BoxGanhou"), Passed());
     EXPECT_EQ(h.Active("BoxPerdeu"), !Passed());
     if (Passed())
@@ -160,6 +190,110 @@ TEST(Score2ClipTest, EveryPhraseCanBeShownOnAPass) {
         shown.insert(h.Text("TxtFrase"));
     }
     EXPECT_EQ(shown, kFrasesGanhou);
+}
+
+TEST_P(Score2Test, OnlyAFailOffersToTryAgain) {
+    EXPECT_EQ(h.Active("TentarDeNovo"), !Passed());
+    EXPECT_TRUE(h.Active("Continue"));
+}
+
+TEST(Score2TryAgainTest, TryAgainOpensTheSameGamesTitleScreenInThePlayersLanguage) {
+    const char* const texts[] = {"Try again", "Tentar de novo", "Intentar de nuevo"};
+    for (const bool world : {false, true}) {
+        for (int idioma = 0; idioma < 3; ++idioma) {
+            Harness h;
+            Estaticos3D::COM3D = world ? "S" : "N";
+            Estaticos3D::IDIOMA = idioma;
+            ResultScreen(h).Open(4);
+            EXPECT_EQ(h.Text("TentarDeNovo"), texts[idioma]);
+            h.Click("TentarDeNovo");
+            EXPECT_EQ(h.TopScene(), "Titulo");
+            EXPECT_EQ(Estaticos3D::GameAtual, 4);
+            EXPECT_EQ(h.Text("Info").rfind(idioma == 1 ? "Encontre" : idioma == 2 ? "Encuentra" : "Find", 0), 0u)
+                << h.Text("Info");
+        }
+    }
+}
+
+TEST(Score2LayoutTest, TheButtonsStandClearOfTheCardOnEveryScreenShape) {
+    for (const glm::ivec2 size : {glm::ivec2{1920, 1080}, {1280, 800}, {1024, 768}, {2532, 1170}}) {
+        Harness h;
+        h.Engine().screenSize = size;
+        ResultScreen(h).Open(5);
+        h.Run(1);  // the card and the buttons have popped in
+        const std::string at = " at " + std::to_string(size.x) + "x" + std::to_string(size.y);
+        const auto card = Bounds(h.Get("Score"));
+        const auto next = Bounds(h.Get("Continue"));
+        EXPECT_GT(card.first.y - next.second.y, 0.02f * static_cast<float>(size.y)) << "Continue touches the card" << at;
+        EXPECT_GE(next.first.y, 0) << "Continue leaves the screen" << at;
+        // Try again answers the card's question, inside it, clear of the medal with the points.
+        const auto again = Bounds(h.Get("TentarDeNovo"));
+        EXPECT_GT(again.first.y, card.first.y) << at;
+        EXPECT_LT(again.second.y, Bounds(h.Get("Medalha")).first.y) << at;
+    }
+}
+
+/// A store whose writes a browser is still copying to lasting storage while `copying`; `lost` counts the
+/// writes that copies failed to carry.
+class CopiedStore : public engine::MemoryStore {
+public:
+    bool copying = false;
+    std::uint64_t lost = 0;
+    bool Copying() const override { return copying; }
+    std::uint64_t Unkept() const override { return MemoryStore::Unkept() + lost; }
+};
+
+TEST(Score2SaveTest, EachResultWhoseWritesWereNotKeptSaysSo) {
+    const std::pair<int, const char*> languages[] = {{0, "This result could not be saved."},
+                                                     {1, "Este resultado não pôde ser salvo."},
+                                                     {2, "Este resultado no se pudo guardar."}};
+    for (const auto& [language, text] : languages) {
+        SCOPED_TRACE(text);
+        Harness h(std::make_unique<engine::MemoryStore>(/*keeps=*/false));
+        Estaticos3D::IDIOMA = language;
+        ResultScreen screen(h);
+        for (const int pontos : {9, 8, 5}) {  // two passes, then a fail that raises nothing: it wrote nothing
+            screen.Open(pontos);
+            EXPECT_EQ(h.Active("TxtNaoSalvo"), pontos != 5) << pontos;
+            if (pontos != 5) {
+                EXPECT_EQ(h.Text("TxtNaoSalvo"), text);
+            }
+        }
+    }
+    Harness kept;
+    ResultScreen(kept).Open(9);
+    EXPECT_FALSE(kept.Active("TxtNaoSalvo"));
+}
+
+TEST(Score2SaveTest, APassIsToldOnlyOnceItsCopyToLastingStorageIsOver) {
+    auto owned = std::make_unique<CopiedStore>();
+    CopiedStore& store = *owned;
+    Harness h(std::move(owned));
+    ResultScreen screen(h);
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the copy fails" : "the copy ends well");
+        store.copying = true;
+        screen.OpenOnly(9);
+        h.Steps(5);
+        EXPECT_EQ(h.Store().GetInt("Maria_Grana"), fails ? 20 : 10) << "written at once";
+        EXPECT_FALSE(h.Active("BoxGanhou"));
+        EXPECT_FALSE(h.Active("Info"));
+        EXPECT_TRUE(h.Mixer().played.empty()) << "no jingle yet";
+        EXPECT_EQ(h.Text("Info"), "9");
+        store.copying = false;
+        if (fails) store.lost += 3;
+        h.Steps(1);
+        EXPECT_TRUE(h.Active("BoxGanhou"));
+        EXPECT_EQ(h.Mixer().played, std::vector<std::string>{"fx:pass"});
+        EXPECT_EQ(h.Active("TxtNaoSalvo"), fails);
+    }
+    store.copying = true;  // a copy that never ends holds the result back no longer than kLongestCopy
+    screen.OpenOnly(9);
+    h.Run(Score2::kLongestCopy - 0.1);
+    EXPECT_FALSE(h.Active("BoxGanhou"));
+    h.Run(0.2);
+    EXPECT_TRUE(h.Active("BoxGanhou"));
+    EXPECT_FALSE(h.Active("TxtNaoSalvo"));
 }
 
 TEST(Score2VoltaTest, ContinueGoesToTheGamesMenuIn2D) {

@@ -95,6 +95,31 @@ TEST(TituloTest, PlayLoadsTheGameOfTheMenu) {
     EXPECT_EQ(h.TopScene(), "Game16");
 }
 
+TEST(TituloTest, TheBackButtonAndTheBackKeyLeaveForTheGamesMenuOrTheWorld) {
+    const struct {
+        const char* com3d;
+        const char* back;
+    } modes[] = {{"N", "Games"}, {"S", "Game"}};
+    for (const auto& mode : modes) {
+        for (const bool key : {false, true}) {
+            Harness h;
+            Estaticos3D::Logado = "Maria";
+            Estaticos3D::COM3D = mode.com3d;
+            Estaticos3D::Pausa = true;  // as the world's need prompt leaves it
+            Estaticos3D::GameAtual = 5;
+            h.Load("Titulo");
+            if (key)
+                h.PressBack();
+            else
+                h.Click("Voltar");
+            h.Steps(1);
+            EXPECT_EQ(h.TopScene(), mode.back) << mode.com3d << (key ? " by the Back key" : " by the button");
+            EXPECT_EQ(h.Engine().LoadedScenes().size(), 1u);
+            EXPECT_EQ(Estaticos3D::Pausa, std::string(mode.com3d) == "N") << "the world goes on";
+        }
+    }
+}
+
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;

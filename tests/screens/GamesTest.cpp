@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/platform/Platform.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiSpace.hpp"
 #include "state/Estaticos3D.hpp"
@@ -70,6 +71,21 @@ TEST(GamesTest, TheScoreButtonOpensTheScoreBoardOnTop) {
     EXPECT_EQ(h.Engine().LoadedScenes().size(), 2u);
 }
 
+TEST(GamesTest, TheHelpButtonOpensHowToPlayInThePlayersLanguage) {
+    const char* const folders[] = {"/help/en/", "/help/pt/", "/help/es/"};
+    for (int idioma = 0; idioma < 3; ++idioma) {
+        Harness h;
+        Estaticos3D::IDIOMA = idioma;
+        h.Load("Games");
+        EXPECT_EQ(h.Text("BtnAjuda"), "?");
+        h.Click("BtnAjuda");
+        const std::string& opened = h.Platform().opened;
+        EXPECT_EQ(opened.rfind("file:///", 0), 0u) << opened;
+        EXPECT_NE(opened.find(std::string(folders[idioma]) + "how-to-play.html"), std::string::npos) << opened;
+        EXPECT_EQ(h.TopScene(), "Games");
+    }
+}
+
 TEST(GamesTest, BackIn2DGoesToTheProfileMenu) {
     Harness h;
     Estaticos3D::COM3D = "N";
@@ -103,12 +119,12 @@ TEST(GamesTest, BackInWorldModeUncoversTheSceneBelowAndUnpauses) {
     Harness h;
     Estaticos3D::COM3D = "S";
     Estaticos3D::Pausa = true;
-    h.Load("Titulo");  // stands for the world, which the menu lies on
+    h.Load("Teste");  // stands for the world, which the menu lies on
     h.Engine().LoadOnTop("Games");
     h.Click("Back");
     EXPECT_FALSE(Estaticos3D::Pausa);
     ASSERT_EQ(h.Engine().LoadedScenes().size(), 1u);
-    EXPECT_EQ(h.TopScene(), "Titulo");
+    EXPECT_EQ(h.TopScene(), "Teste");
 }
 
 TEST(GamesTest, TheLongestWideNameFitsThePlayersPill) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/audio/Mixer.hpp"
+#include "engine/ui/DrawList.hpp"
 #include "engine/ui/TextInput.hpp"
 #include "frame/Look.hpp"
 #include "state/Estaticos3D.hpp"
@@ -447,6 +448,40 @@ TEST_F(MainTest, AStoredNameFarLongerThanANameIsShownCut) {
     const std::string huge(64 * 1024, 'W');
     Open("|" + huge + "#N|Pedro#N");
     EXPECT_EQ(ListEntries(), (Entries{{"SS_1", std::string(40, 'W') + "…"}, {"SS_2", "Pedro"}}));
+}
+
+}  // namespace
+
+namespace {
+
+/// The caret as the next picture draws it, or nothing when it is not drawn.
+std::optional<engine::DrawItem> Caret(const engine::Engine& engine) {
+    engine::DrawList list;
+    engine::BuildDrawList(engine, list);
+    for (const engine::DrawItem& item : list.items)
+        if (item.kind == engine::DrawItem::Kind::Caret) return item;
+    return std::nullopt;
+}
+
+TEST_F(MainTest, TheNameFieldShowsACaretAtTheEndOfItsTextAtOnceAndBlinksWhileItHasTheFocus) {
+    Open(std::nullopt);
+    for (const double late : {0.2, 0.45, 0.3}) {  // whenever the field is pressed, whenever a key comes
+        h.Run(late);
+        EXPECT_FALSE(Caret(h.Engine())) << "no caret before the field has the focus";
+        h.Click("Nome");
+        ASSERT_TRUE(Caret(h.Engine())) << "a caret as soon as the field is pressed";
+        h.Run(late);
+        h.Type("Lu");
+        const auto caret = Caret(h.Engine());
+        ASSERT_TRUE(caret) << "a caret right after a key";
+        EXPECT_EQ(caret->text, Field()) << "it stands after the text";
+        h.Run(0.75);
+        EXPECT_FALSE(Caret(h.Engine())) << "it blinks";
+        h.Run(0.5);
+        EXPECT_TRUE(Caret(h.Engine()));
+        h.Click("Lang1");  // a press elsewhere takes the focus away
+        EXPECT_FALSE(Caret(h.Engine()));
+    }
 }
 
 }  // namespace

@@ -91,6 +91,22 @@ TEST_F(PontuacaoTest, TheNameLabelShowsTheStudent) {
     EXPECT_EQ(h.Text("TxtNome"), "Ana Clara");
 }
 
+TEST_F(PontuacaoTest, TheBoardAndItsPictureNameThePlayerWhoEnteredTheProfile) {
+    for (const char* player : {"Lucas", "Beatriz"}) {  // a second profile in the same run takes its place
+        h.Load("Main");
+        h.Click("Nome");
+        h.Type(std::string(" ") + player + " ");  // the blanks around a name are not part of it
+        h.Click("With3D");
+        h.Click("Play");
+        ASSERT_EQ(h.TopScene(), "Games");
+        h.Click("BtnScore");
+        EXPECT_EQ(h.Text("TxtNome"), player);
+        Share();
+        EXPECT_EQ(platform->captured, folder.Root() + "/" + player + "_save.png");
+        Estaticos3D::COM3D = "S";
+    }
+}
+
 TEST_F(PontuacaoTest, CloseUncoversTheGamesMenu) {
     OpenFromGames();
     ASSERT_EQ(h.Engine().LoadedScenes().size(), 2u);
@@ -137,24 +153,28 @@ TEST_F(PontuacaoTest, ShareHandsThePictureWithoutTheButtonsAndTheTextToThePlatfo
 }
 
 TEST_F(PontuacaoTest, TheBoardSaysWhatTheShareFacilityDidInThePlayersLanguage) {
-    struct Case {
-        engine::ShareOutcome outcome;
-        int idioma;
-        std::string said;  ///< after the file's path
-    } cases[] = {{engine::ShareOutcome::SavedAndTextCopied, 0, ". The text is on the clipboard."},
-                 {engine::ShareOutcome::SavedAndTextCopied, 1, ". O texto está na área de transferência."},
-                 {engine::ShareOutcome::Saved, 2, "."}};
     OpenFromGames();
     const std::string file = folder.Root() + "/Maria_save.png";
+    const struct {
+        engine::ShareOutcome outcome;
+        int idioma;
+        std::string said;
+    } cases[] = {
+        {engine::ShareOutcome::SavedAndTextCopied, 0, "Picture saved to " + file + ". The text is on the clipboard."},
+        {engine::ShareOutcome::SavedAndTextCopied, 1, "Imagem salva em " + file + ". O texto está na área de transferência."},
+        {engine::ShareOutcome::Saved, 2, "Imagen guardada en " + file + "."},
+        // In the page the picture leaves the browser's own folder as a download, under its own name.
+        {engine::ShareOutcome::Downloaded, 0, "The picture was downloaded as Maria_save.png."},
+        {engine::ShareOutcome::Downloaded, 1, "A imagem foi baixada como Maria_save.png."},
+        {engine::ShareOutcome::Downloaded, 2, "La imagen se descargó como Maria_save.png."},
+        {engine::ShareOutcome::Handed, 0, ""},
+    };
     for (const auto& c : cases) {
         platform->shareOutcome = c.outcome;
         Estaticos3D::IDIOMA = c.idioma;
         Share();
-        EXPECT_NE(h.Text("Aviso").find(file + c.said), std::string::npos) << h.Text("Aviso");
+        EXPECT_EQ(h.Text("Aviso"), c.said);
     }
-    platform->shareOutcome = engine::ShareOutcome::Handed;
-    Share();
-    EXPECT_EQ(h.Text("Aviso"), "");
 }
 
 struct FailureCase {

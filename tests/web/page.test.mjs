@@ -3,7 +3,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdir } from 'node:fs/promises';
+import { mkdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { ask, askOk, launchBrowser, openGame, phone, root, savesKept, servePage, tap, until } from './page.mjs';
 
@@ -83,12 +83,17 @@ test('a profile typed and entered by touch plays a game, and keeps it across a r
   assert.equal(await askOk(page, 'print active Check15'), 'true');
   await page.screenshot({ path: join(shots, 'games-844x390.png') });
 
-  // Sharing the score board offers its picture as a download.
+  // Sharing the score board downloads its picture, and says so with the name the download has.
   await tap(page, 'BtnScore');
   await until(page, 'print scene', 'Pontuacao');
+  assert.equal(await askOk(page, 'print text TxtNome'), 'Lucia');
   const download = page.waitForEvent('download');
   await tap(page, 'Share');
-  assert.equal((await download).suggestedFilename(), 'Lucia_save.png');
+  const picture = await download;
+  assert.equal(picture.suggestedFilename(), 'Lucia_save.png');
+  const bytes = await readFile(await picture.path());
+  assert.deepEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], 'a PNG picture');
+  await until(page, 'print text Aviso', 'The picture was downloaded as Lucia_save.png.');
   await context.close();
 });
 

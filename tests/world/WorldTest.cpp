@@ -113,21 +113,45 @@ TEST_F(WorldTest, ThirstAsksForAnActivityWhichPaysTenAndBringsTheCharacterBackWh
     EXPECT_EQ(Bar(1), 0);  // thirst only a purchase refills
 }
 
-TEST_F(WorldTest, BothBarsEmptyOpenOnePromptAndNoneAfterItIsAnswered) {
+TEST_F(WorldTest, BothBarsEmptyOpenOnePromptAndNoneAfterItIsAnsweredWhileSomethingCanBeBought) {
     h.Store().SetFloat("Bianca_Sede", 0);
     h.Store().SetFloat("Bianca_Fome", 0);
+    h.Store().SetInt("Bianca_Grana", 3);  // the water
     Enter();
     h.Run(4);
     ASSERT_TRUE(PromptOpen());
     h.Click("No");
     EXPECT_FALSE(Estaticos3D::Pausa);
     EXPECT_FALSE(PromptOpen());
-    h.Run(10);
+    h.Run(70);
     EXPECT_FALSE(PromptOpen());
     EXPECT_FLOAT_EQ(Bar(0), 0.9f);  // one prompt, one deduction
     Enter();  // leaving and coming back: the prompt is still answered
     h.Run(10);
     EXPECT_FALSE(PromptOpen());
+}
+
+TEST_F(WorldTest, WithNothingToBuyThePromptComesBackAfterAMinuteOfRideAndOnTheNextEntry) {
+    h.Store().SetFloat("Bianca_Sede", 0);
+    h.Store().SetInt("Bianca_Grana", 2);  // less than the cheapest item
+    Enter();
+    h.Run(4);
+    ASSERT_TRUE(PromptOpen());
+    h.Click("No");
+    h.Run(30);
+    h.Click("BtnPausa");
+    h.Run(40);  // a pause is no ride
+    h.Click("BtnPausa");
+    h.Run(32.8);  // 62.8 s of ride: a minute, and then a step of the bar and the prompt's 3 s are not over
+    EXPECT_FALSE(PromptOpen());
+    h.Run(1.1);
+    ASSERT_TRUE(PromptOpen());
+    EXPECT_EQ(h.Text("txtPergunta"), Controle().TxtSede[0]);
+    EXPECT_FLOAT_EQ(Bar(0), 0.8f);
+    h.Click("No");
+    Enter();
+    h.Run(4);
+    EXPECT_TRUE(PromptOpen()) << "entering the world again asks again";
 }
 
 TEST_F(WorldTest, PausingDuringTheThreeSecondsDropsThePromptAndTheNextEmptyStepAsksAgain) {
@@ -238,11 +262,52 @@ TEST_F(WorldTest, TheMenuPausesOpensHelpAndSupportOnTopAndQuitsAfterAsking) {
     EXPECT_EQ(h.Text("txtPergunta"), "Quit?");
     h.Click("No");
     EXPECT_FALSE(Estaticos3D::Pausa);
+    EXPECT_FALSE(h.Active("Menu")) << "no \"Paused\" panel over a running ride";
     EXPECT_EQ(h.TopScene(), "Game");
     h.Click("BtnMenu");
     h.Click("Quit");
     h.Click("Yes");
     EXPECT_EQ(h.TopScene(), "Main");
+}
+
+TEST_F(WorldTest, APassStoresOnlyThePositionOfThePlayersOwnRide) {
+    Enter();  // Bianca rides, and quits to the profile menu
+    h.Run(20);
+    h.Click("BtnMenu");
+    const glm::vec3 ridden = Estaticos3D::Ultima_Pos;
+    ASSERT_GT(ridden.z, 100);
+    h.Click("Quit");
+    h.Click("Yes");
+    ASSERT_EQ(h.TopScene(), "Main");
+    h.Store().SetFloat("Alice_Z", 360);  // where Alice's own last ride left her
+    for (const char* name : {"Alice", "Pedro"}) {  // each enters in 2D and passes a game
+        SCOPED_TRACE(name);
+        h.Load("Main");
+        h.Click("Nome");
+        h.Type(name);
+        if (Estaticos3D::COM3D == "S") h.Click("With3D");
+        h.Click("Play");
+        ASSERT_EQ(h.TopScene(), "Games");
+        Estaticos3D::GameAtual = 2;
+        Estaticos3D::FinalizaDidatico(9);
+        h.Steps(1);
+        ASSERT_EQ(h.TopScene(), "Score");
+        EXPECT_EQ(h.Store().GetInt(std::string(name) + "_Grana"), 10);
+    }
+    EXPECT_FALSE(h.Store().HasKey("Pedro_X") || h.Store().HasKey("Pedro_Y") || h.Store().HasKey("Pedro_Z"));
+    EXPECT_FLOAT_EQ(h.Store().GetFloat("Alice_Z"), 360);
+    EXPECT_FALSE(h.Store().HasKey("Alice_X"));
+
+    Estaticos3D::COM3D = "S";
+    EnterThroughTheTutorial();  // Bianca again, in the world: her pass keeps her own ride's place
+    h.Run(5);
+    h.Click("BtnMenu");
+    const glm::vec3 again = Estaticos3D::Ultima_Pos;
+    Estaticos3D::GameAtual = 2;
+    Estaticos3D::FinalizaDidatico(9);
+    h.Steps(1);
+    EXPECT_FLOAT_EQ(h.Store().GetFloat("Bianca_Z"), again.z);
+    EXPECT_FLOAT_EQ(h.Store().GetFloat("Bianca_X"), again.x);
 }
 
 TEST_F(WorldTest, TheSoundButtonMutesTheWorldAndAPauseHoldsEverySound) {

@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -182,6 +184,110 @@ TEST_F(SqliteStoreTest, AnEmptyDatabaseIsUsed) {
     EXPECT_TRUE(store->Keeps());
     EXPECT_FALSE(fs::exists(file + ".damaged-1"));
     EXPECT_EQ(SqliteStore::Open(file, log)->GetInt("k"), 1);
+}
+
+TEST_F(SqliteStoreTest, AFolderRemovedWhileTheGameRunsIsMadeAgainWithEverythingItHeld) {
+    const fs::path player = folder / "player";
+    fs::create_directories(player);
+    const std::string save = (player / "save.db").string();
+    auto store = SqliteStore::Open(save, log);
+    store->SetString("Saves", "|Alice#N");
+    store->SetInt("Alice_Game_3", 8);
+    for (int removal = 1; removal <= 2; ++removal) {
+        fs::remove_all(player);
+        store->SetInt("Alice_Grana", 10 * removal);
+        EXPECT_TRUE(store->Keeps());
+        EXPECT_EQ(store->Unkept(), 0u);
+        ASSERT_TRUE(fs::exists(save)) << "removal " << removal;
+        auto reopened = SqliteStore::Open(save, log);
+        EXPECT_EQ(reopened->GetString("Saves"), "|Alice#N");
+        EXPECT_EQ(reopened->GetInt("Alice_Game_3"), 8);
+        EXPECT_EQ(reopened->GetInt("Alice_Grana"), 10 * removal);
+    }
+    EXPECT_TRUE(log.Contains("was removed while the game ran; it was written again"));
+    store->DeleteKey("Alice_Game_3");  // later writes go to the new file
+    EXPECT_FALSE(SqliteStore::Open(save, log)->HasKey("Alice_Game_3"));
+}
+
+TEST_F(SqliteStoreTest, AFolderThatCannotBeMadeAgainStopsKeepingAndCountsWhatIsNotKept) {
+    const fs::path player = folder / "player";
+    fs::create_directories(player);
+    auto store = SqliteStore::Open((player / "save.db").string(), log);
+    store->SetInt("Alice_Grana", 10);
+    fs::remove_all(player);
+    { std::ofstream blocker(player); }  // a file where the folder was
+    store->SetInt("Alice_Grana", 20);
+    EXPECT_FALSE(store->Keeps());
+    EXPECT_EQ(store->Unkept(), 1u);
+    EXPECT_TRUE(log.Contains("cannot be written again"));
+    store->SetInt("Alice_Game_1", 9);
+    store->DeleteKey("Alice_Game_2");
+    EXPECT_EQ(store->Unkept(), 3u);
+    EXPECT_EQ(store->GetInt("Alice_Grana"), 20) << "shown for the run all the same";
+}
+
+TEST_F(SqliteStoreTest, AnotherFileInThePlaceOfTheSaveIsSetAsideAndTheSaveWrittenAgain) {
+    auto store = SqliteStore::Open(file, log);
+    store->SetInt("Alice_Grana", 10);
+    const fs::path other = folder / "backup.db";
+    RunSql(other.string(), "CREATE TABLE notes (a); INSERT INTO notes VALUES ('kept');");
+    const std::string bytes = Bytes(other);
+    fs::rename(other, file);
+    store->SetInt("Alice_Game_1", 9);
+    EXPECT_TRUE(store->Keeps());
+    EXPECT_EQ(Bytes(file + ".damaged-1"), bytes);
+    auto reopened = SqliteStore::Open(file, log);
+    EXPECT_EQ(reopened->GetInt("Alice_Grana"), 10);
+    EXPECT_EQ(reopened->GetInt("Alice_Game_1"), 9);
+}
+
+TEST_F(SqliteStoreTest, UnkeptCountsEveryWriteThatDidNotReachTheFile) {
+    auto store = SqliteStore::Open(file, log, {false, /*maxPages=*/4});
+    store->SetInt("Ana_Grana", 10);
+    EXPECT_EQ(store->Unkept(), 0u);
+    store->SetString("Saves", std::string(20000, 'x'));  // the disk is full
+    EXPECT_EQ(store->Unkept(), 1u);
+    store->SetString("Saves", std::string(30000, 'y'));
+    EXPECT_EQ(store->Unkept(), 2u);
+    auto readOnly = SqliteStore::Open(file, log, {/*readOnly=*/true});
+    readOnly->SetInt("Ana_Grana", 20);
+    readOnly->DeleteKey("Ana_Grana");
+    EXPECT_EQ(readOnly->Unkept(), 2u);
+    MemoryStore nowhere(/*keeps=*/false);
+    nowhere.SetFloat("Ana_X", 1);
+    EXPECT_EQ(nowhere.Unkept(), 1u);
+    MemoryStore tests;
+    tests.SetFloat("Ana_X", 1);
+    EXPECT_EQ(tests.Unkept(), 0u);
+}
+
+TEST_F(SqliteStoreTest, AFileCopiedAfterEachWriteStaysTheSizeOfTheStore) {
+    auto store = SqliteStore::Open(file, log);
+    int copies = 0;
+    bool busy = false;
+    std::uint64_t lost = 0;
+    store->CopyAfterEachWrite({.copy = [&] { ++copies; },
+                               .busy = [&] { return busy; },
+                               .lost = [&] { return lost; }});
+    std::uintmax_t largest = 0;
+    for (int pass = 0; pass < 200; ++pass) {
+        store->SetInt("Alice_Grana", 10 * pass);
+        store->SetFloat("Alice_Z", 1.5f * static_cast<float>(pass));
+        std::error_code none;
+        EXPECT_EQ(fs::file_size(file + "-wal", none), 0u) << "pass " << pass;
+        largest = std::max(largest, fs::file_size(file));
+    }
+    EXPECT_EQ(copies, 400);
+    EXPECT_LE(largest, 16384u) << "the file holds two keys";
+    EXPECT_EQ(SqliteStore::Open(file + "", log)->GetInt("Alice_Grana"), 1990);
+
+    EXPECT_FALSE(store->Copying());
+    busy = true;
+    EXPECT_TRUE(store->Copying());
+    EXPECT_TRUE(store->Keeps());
+    lost = 2;  // a copy that carried two writes failed
+    EXPECT_EQ(store->Unkept(), 2u);
+    EXPECT_FALSE(store->Keeps());
 }
 
 TEST(RandomTest, RangeExcludesTheUpperBound) {

@@ -75,6 +75,36 @@ TEST_F(PointerDispatcherTest, NothingReactsWhileTheDispatcherIsInactive) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(PointerDispatcherTest, WhileTheDispatcherIsInactiveOnlyABackButtonAnswers) {
+    auto* button = engine.Find("Button")->GetComponent<Button>();
+    button->back = true;
+    engine.Find("EventSystem")->SetActive(false);
+    Click("Button");
+    EXPECT_EQ(clicks, 1);
+    engine.PostKey({KeyEvent::Kind::Back, {}});
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(clicks, 2);
+    finger.DragTo({150, 150}, {600, 500}, Frames());
+    EXPECT_EQ(engine.Find("Piece")->GetComponent<DragProbe>()->starts, 0) << "nothing else reacts";
+    Click("Field");
+    EXPECT_FALSE(engine.Find("Field")->GetComponent<TextInput>()->focused);
+    button->interactable = false;
+    Click("Button");
+    EXPECT_EQ(clicks, 2);
+    button->interactable = true;
+    glm::vec2 center;
+    std::string error;
+    ASSERT_TRUE(finger.CenterOf("Button", center, error)) << error;
+    engine.PostPointer({PointerEvent::Kind::Down, center});
+    engine.Step(1.0f / 60);
+    EXPECT_TRUE(button->Pressed());
+    engine.FindPath("EventSystem")->SetActive(true);  // the scene's input comes back during the press
+    engine.PostPointer({PointerEvent::Kind::Up, center});
+    engine.Step(1.0f / 60);
+    EXPECT_FALSE(button->Pressed());
+    EXPECT_EQ(clicks, 2) << "a press begun before the scene's input came back is no click";
+}
+
 TEST_F(PointerDispatcherTest, AClickFocusesTheFieldAndKeysGoThere) {
     Click("Field");
     finger.Type("Maria José");

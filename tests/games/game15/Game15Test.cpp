@@ -195,6 +195,22 @@ TEST_F(Game15Test, ADropWhileAnAnswerIsJudgedIsNotJudged) {
     EXPECT_EQ(Played(Jogo().AudioErro.id), 1);
 }
 
+TEST_F(Game15Test, TheBackButtonAndKeyLeaveWhileAnAnswerIsJudged) {
+    for (const bool key : {false, true}) {
+        SCOPED_TRACE(key ? "the Back key" : "the back button");
+        h.OpenGame(15, "Rita");
+        h.Click("Start");
+        h.Drag(Box(false), "Pergunta");
+        ASSERT_FALSE(InputOn());
+        EXPECT_TRUE(h.Interactable("Voltar"));  // as print objects lists it
+        if (key) h.PressBack();
+        else h.Click("Voltar");
+        h.Run(0.5);
+        EXPECT_EQ(h.TopScene(), "Games");
+        EXPECT_FALSE(h.Store().HasKey("Rita_Game_15"));
+    }
+}
+
 TEST_F(Game15Test, TheBackButtonLeavesWithoutAResult) {
     h.Click("Start");
     Answer(true);
