@@ -52,10 +52,16 @@ bool Draw(engine::Engine& engine, engine::sdl::SdlVideo& video, engine::DrawList
     return video.Draw(list);
 }
 
+/// A finger needs a control this many CSS pixels across, and an eye a text this many tall, on a phone.
+constexpr float kLeastControl = 48;
+constexpr float kLeastText = 12;
+
 /// Draws and saves a picture of the screen, and names on stderr every button or text the layout cuts off
-/// at the screen's edge and every text that overflows its own box, for people checking how a scene fits
+/// at the screen's edge, every text that overflows its own box, and every control or text too small for
+/// a finger or an eye at `pixelRatio` screen pixels to a CSS pixel, for people checking how a scene fits
 /// a screen shape.
-bool SavePicture(engine::Engine& engine, engine::sdl::SdlVideo& video, const std::string& path, std::string& error) {
+bool SavePicture(engine::Engine& engine, engine::sdl::SdlVideo& video, const std::string& path, float pixelRatio,
+                 std::string& error) {
     engine::DrawList list;
     Draw(engine, video, list);
     const glm::ivec2 size = engine.screenSize;
@@ -69,6 +75,15 @@ bool SavePicture(engine::Engine& engine, engine::sdl::SdlVideo& video, const std
         else
             std::fprintf(stderr, "quellmoor: %s overflows its box (needs %d lines, room for %d)\n",
                          overflow.object->Path().c_str(), overflow.linesNeeded, overflow.linesRoom);
+    }
+    for (const engine::TooSmall& small : engine::TooSmallOnScreen(engine, kLeastControl * pixelRatio, kLeastText * pixelRatio)) {
+        const float css = small.pixels / pixelRatio;
+        if (small.text)
+            std::fprintf(stderr, "quellmoor: %s is too small to read (%.1f px tall, at least %.0f)\n",
+                         small.object->Path().c_str(), css, kLeastText);
+        else
+            std::fprintf(stderr, "quellmoor: %s is too small to press (%.1f px on its shorter side, at least %.0f)\n",
+                         small.object->Path().c_str(), css, kLeastControl);
     }
     return video.SavePng(path, error);
 }
@@ -179,7 +194,7 @@ int Play(const std::shared_ptr<Session>& session) {
     // The page calls one frame per display refresh; a program in the page may drive the game by lines.
     auto loop = std::make_shared<PlayLoop>(*session->engine, *session->video);
     auto runner = std::make_shared<ScriptRunner>(*session->engine, [session](const std::string& path, std::string& error) {
-        return SavePicture(*session->engine, *session->video, path, error);
+        return SavePicture(*session->engine, *session->video, path, engine::sdl::browser::PixelRatio(), error);
     });
     engine::sdl::browser::RunFrames([session, loop] { return loop->Frame(); },
                                     {.ask = [runner](const std::string& line) { return ScriptRunner::Reply(runner->RunLine(line)); },
@@ -196,7 +211,7 @@ int Shot(engine::Engine& engine, engine::sdl::SdlVideo& video, const Options& op
     for (int i = 0, steps = static_cast<int>(options.after / kFixedFrame + 0.5); i < steps; ++i) engine.Step(kFixedFrame);
     if (options.after == 0) engine.Step(0);
     std::string error;
-    if (!SavePicture(engine, video, options.shot, error)) {
+    if (!SavePicture(engine, video, options.shot, options.pixelRatio, error)) {
         std::fprintf(stderr, "quellmoor: %s\n", error.c_str());
         return 1;
     }
@@ -216,7 +231,9 @@ int Script(engine::Engine& engine, engine::sdl::SdlVideo& video, const Options& 
     const bool watching = !video.Offscreen();
     ScriptRunner runner(
         engine,
-        [&](const std::string& path, std::string& error) { return SavePicture(engine, video, path, error); },
+        [&](const std::string& path, std::string& error) {
+            return SavePicture(engine, video, path, options.pixelRatio, error);
+        },
         [&] {
             if (!watching) return;
             std::vector<engine::PointerEvent> ignoredPointer;

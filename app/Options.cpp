@@ -71,6 +71,14 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
                 error = "--size needs WIDTHxHEIGHT in pixels, such as 1920x1080";
                 return std::nullopt;
             }
+        } else if (arg == "--pixel-ratio") {
+            if (!value(text)) return std::nullopt;
+            char* end = nullptr;
+            options.pixelRatio = std::strtof(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !(options.pixelRatio >= 0.5f && options.pixelRatio <= 8)) {
+                error = "--pixel-ratio needs the screen's pixels to a CSS pixel, from 0.5 to 8, such as 3";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + arg + " (see --help)";
             return std::nullopt;
@@ -99,6 +107,8 @@ std::string UsageText() {
            "  --scene NAME           start in the scene NAME instead of the intro\n"
            "  --shot FILE.png        with --scene: save a picture of the scene and quit\n"
            "  --after SECONDS        with --shot: let the scene run this long first\n"
+           "  --pixel-ratio R        with --shot or --script: screen pixels to a CSS pixel (3 on\n"
+           "                         many phones), for the checks that controls and texts are big enough\n"
            "  --script FILE          play the actions in FILE and check its expectations\n"
            "                         (no window unless --windowed; see docs/scripting.md)\n"
            "  --script -             play lines from standard input, answering each at once\n"

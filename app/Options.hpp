@@ -26,6 +26,9 @@ struct Options {
     std::optional<std::uint32_t> seed;
     int width = 0;
     int height = 0;
+    /// Screen pixels to a CSS pixel (3 on many phones): the pictures' checks measure controls and texts
+    /// in CSS pixels.
+    float pixelRatio = 1;
 };
 
 /// Reads the arguments; on a mistake returns nothing and sets `error` to a one-line message.

@@ -28,6 +28,7 @@ public:
     /// Starts a turn `delay` seconds from now (the card keeps still until then).
     void Turn(std::function<void()> atHalf, float delay = 0);
     bool Turning() const { return turning_; }
+    bool Resizing() const override { return turning_ && elapsed_ >= 0; }
     /// Ends the turn under way at once: the other side shows and the width is whole again.
     void Finish();
 

@@ -41,10 +41,13 @@ inline constexpr float kHeading = 72;
 inline constexpr float kBody = 54;
 inline constexpr float kButton = 58;
 inline constexpr float kSmall = 40;
+/// The smallest text drawn: 12 CSS px on a phone of 844 x 390 CSS px (as TextLabel's fitting floor).
+inline constexpr float kMinText = 39;
 
 inline constexpr float kRadius = 44;
 inline constexpr float kShadow = 12;
-/// The smallest side of anything a child presses (about 9 mm on a 10-inch tablet).
-inline constexpr float kMinTouch = 120;
+/// The smallest side of anything a child presses: 48 CSS px (about 9 mm) on a phone of 844 x 390 CSS px,
+/// where the canvas follows the screen's height (1242 canvas units to 390 px), with a little to spare.
+inline constexpr float kMinTouch = 156;
 
 }  // namespace Look

@@ -38,6 +38,10 @@ TessuTween& PopIn(engine::SceneObject& object, float delay, float seconds, float
     return tween;
 }
 
+TessuTween& GrowIn(engine::SceneObject& object, float delay, float seconds) {
+    return PopIn(object, delay, seconds, 0.6f, engine::Easing::OutCubic);
+}
+
 TessuTween& SlideIn(engine::SceneObject& object, glm::vec2 offset, float delay, float seconds) {
     TessuTween& tween = TweenOf(object);
     const glm::vec2 place = object.rect ? object.rect->anchoredPosition : glm::vec2(object.transform.localPosition);

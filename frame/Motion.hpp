@@ -14,6 +14,9 @@ namespace Motion {
 /// Grows from `from` times its scale to its scale, overshooting a little (or along `easing`).
 TessuTween& PopIn(engine::SceneObject& object, float delay = 0, float seconds = 0.3f, float from = 0.6f,
                   engine::Easing easing = engine::Easing::OutBack);
+/// Grows from 0.6 of its scale to its scale without overshooting: for pictures in a row that must never
+/// touch (a game's hearts).
+TessuTween& GrowIn(engine::SceneObject& object, float delay = 0, float seconds = 0.3f);
 /// Slides its layout rectangle from `offset` (canvas units) away to its place.
 TessuTween& SlideIn(engine::SceneObject& object, glm::vec2 offset, float delay = 0, float seconds = 0.35f);
 /// Fades its graphic in from transparent.

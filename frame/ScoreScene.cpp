@@ -87,7 +87,7 @@ void BuildScoreScene(engine::Scene& scene) {
     const engine::Ref<Score2> ref(&score2);
     Widgets::Bind(next, ref, &Score2::Volta);
     // The answer to "Would you like to try again?", under it in the box of a fail.
-    auto& again = Widgets::MakeButton(perdeu, "TentarDeNovo", LayoutRect::At({0.5f, 0.5f}, {0, -280}, {720, 140}),
+    auto& again = Widgets::MakeButton(perdeu, "TentarDeNovo", LayoutRect::At({0.5f, 0.5f}, {0, -280}, {720, Look::kMinTouch + 4}),
                                       Trilingual::Pick(kTentarDeNovo, Estaticos3D::IDIOMA), Look::kCalm, Look::kButton, "🔁");
     again.Object().FindChild("Label")->GetComponent<engine::TextLabel>()->maxLines = 1;
     Widgets::Bind(again, ref, &Score2::TentaDeNovo);

@@ -28,8 +28,11 @@ void TessuTween::OnEnable() {
     if (varAlpha.ativo) StartRoutine(fun_alpha(false));
 }
 
+bool TessuTween::Resizing() const { return Now() < escalaAte_; }
+
 engine::Routine TessuTween::fun_escala() {
     go = &Object();
+    escalaAte_ = Now() + escala.espera + escala.tempo;
     return Anima(escala,
                  {[this] { return go->transform.localScale; }, [this](const glm::vec3& v) { go->transform.localScale = v; }},
                  [this] { TocaSomQuandoInicia(); }, false, false);

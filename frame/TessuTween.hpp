@@ -86,6 +86,8 @@ public:
     engine::SceneEvent TerminaAnimacao;
 
     void OnEnable() override;
+    /// While the scale animation waits or plays.
+    bool Resizing() const override;
 
     engine::Routine fun_escala();
     engine::Routine fun_posicao();
@@ -120,4 +122,7 @@ private:
     /// The object's layout rectangle on the screen: x is its world x less half its unscaled width, y its
     /// height from the top of the screen, width and height its size times its world scale.
     static ScreenRect LayoutRectToScreen(const engine::SceneObject& transform);
+
+    /// The game time the scale animation started last ends.
+    double escalaAte_ = -1;
 };

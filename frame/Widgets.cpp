@@ -111,6 +111,21 @@ engine::Picture& Emoji(SceneObject& parent, const std::string& name, const Layou
     return picture;
 }
 
+CounterParts Counter(SceneObject& parent, const std::string& name, glm::vec2 at, const std::string& icon, glm::vec2 size,
+                     float fontSize, engine::Color ink) {
+    SceneObject& pill = Panel(parent, name, Centre(at, size), Look::kCard, size.y / 2).Object();
+    // The icon two thirds of the pill's height, about as far from its left end as from its top; the text
+    // in the rest, a little apart from the icon and the right end.
+    const float side = size.y * 2 / 3, middle = size.y * 0.58f;
+    engine::Picture& picture = Emoji(pill, "Icone", LayoutRect::At({0, 0.5f}, {middle, 0}, {side, side}), icon);
+    const float left = middle + side / 2 + size.y * 0.07f, right = size.y * 0.1f;
+    engine::TextLabel& text = Label(pill, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) / 2, 0}, {-(left + right), 0}},
+                                    "", fontSize, ink, true);
+    text.fit = true;
+    text.maxLines = 1;
+    return {pill, picture, text};
+}
+
 engine::Button& MakeButton(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& text,
                            const Look::ButtonColors& colors, float fontSize, const std::string& icon) {
     SceneObject& object = parent.CreateChild(name);
@@ -131,8 +146,10 @@ engine::Button& MakeButton(SceneObject& parent, const std::string& name, const L
     } else if (!icon.empty()) {
         const float side = rect.sizeDelta.y * 0.62f;
         Emoji(object, "Icon", LayoutRect::At({0, 0.5f}, {side * 0.5f + 28, 0}, {side, side}), icon);
-        labelRect.anchoredPosition.x = (side + 28) * 0.5f;
-        labelRect.sizeDelta.x = -(side + 28);
+        // The text keeps clear of the icon and of the right end, however long it is.
+        const float left = side + 28 + 18, right = 22;
+        labelRect.anchoredPosition.x = (left - right) * 0.5f;
+        labelRect.sizeDelta.x = -(left + right);
     }
     // Translations differ in length: a label shrinks, or is cut, rather than spill out of its button.
     Label(object, "Label", labelRect, text, fontSize, colors.text, true).fit = true;
@@ -162,7 +179,7 @@ void LanguageButtons(SceneObject& canvas, const std::function<void(int)>& pick) 
     static const char* const kCodes[] = {"EN", "PT", "ES"};
     for (int i = 0; i < 3; ++i) {
         auto& button = MakeButton(canvas, "Lang" + std::to_string(i),
-                                  LayoutRect::At({1, 1}, {-720.0f + i * 170.0f, -130}, {150, 130}), kCodes[i], Look::kSunny,
+                                  LayoutRect::At({1, 1}, {-740.0f + i * 180.0f, -130}, {160, Look::kMinTouch}), kCodes[i], Look::kSunny,
                                   Look::kBody);
         button.Object().AddComponent<LanguageMark>().idioma = i;
         button.onClick.Add([pick, i](SceneObject&) { pick(i); });

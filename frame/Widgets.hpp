@@ -47,6 +47,17 @@ engine::Picture& GradientPanel(SceneObject& parent, const std::string& name, con
 engine::TextLabel& Label(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& text,
                          float fontSize = Look::kBody, engine::Color color = Look::kInk, bool bold = false);
 engine::Picture& Emoji(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& emoji);
+/// A game's counter ("3/10"): what Counter made.
+struct CounterParts {
+    SceneObject& pill;
+    engine::Picture& icon;
+    engine::TextLabel& text;
+};
+/// A counter: a rounded card `name` of `size` at `at` from the middle of `parent`, with the emoji `icon`
+/// at its left (its child "Icone") and a bold label "Texto" beside it, which shrinks, should it need to,
+/// to keep the counter's largest value ("10/10", "20/20") whole on one line at every screen shape.
+CounterParts Counter(SceneObject& parent, const std::string& name, glm::vec2 at, const std::string& icon,
+                     glm::vec2 size = {300, 120}, float fontSize = Look::kHeading, engine::Color ink = Look::kSeaDeep);
 /// A big rounded button with a label child named "Label" (and an "Icon" emoji left of it when given).
 /// Every press plays the click effect.
 engine::Button& MakeButton(SceneObject& parent, const std::string& name, const LayoutRect& rect, const std::string& text,

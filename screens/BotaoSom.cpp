@@ -17,7 +17,7 @@ void BotaoSom::Mostra() {
 
 void AddSoundButton(engine::SceneObject& canvas) {
     if (engine::SceneObject* shell = canvas.FindChild("Concha")) shell->rect->anchoredPosition.x = -520;
-    auto& button = Widgets::MakeButton(canvas, "BtnSomMenu", engine::LayoutRect::At({1, 0}, {-120, 98}, {140, 140}), "",
+    auto& button = Widgets::MakeButton(canvas, "BtnSomMenu", engine::LayoutRect::At({1, 0}, {-125, 105}, {Look::kMinTouch + 4, Look::kMinTouch + 4}), "",
                                        Look::kLight, Look::kButton, "🔊");
     auto& sound = button.Object().AddComponent<BotaoSom>();
     const engine::Ref<BotaoSom> ref(&sound);

@@ -29,14 +29,14 @@ void BuildGamesScene(engine::Scene& scene) {
     Games& games = controle.AddComponent<Games>();
     const engine::Ref<Games> ref(&games);
 
-    auto& back = Widgets::MakeButton(canvas, "Back", LayoutRect::At({0, 1}, {130, -130}, {170, 150}), "", Look::kLight,
+    auto& back = Widgets::MakeButton(canvas, "Back", LayoutRect::At({0, 1}, {130, -130}, {170, Look::kMinTouch + 4}), "", Look::kLight,
                                      Look::kButton, "⬅️");
     Widgets::Bind(back, ref, &Games::Volta);
     back.back = true;
-    auto& help = Widgets::MakeButton(canvas, "BtnAjuda", LayoutRect::At({0, 1}, {330, -130}, {150, 150}), "?", Look::kCalm,
-                                     Look::kTitle);
+    auto& help = Widgets::MakeButton(canvas, "BtnAjuda", LayoutRect::At({0, 1}, {330, -130}, {Look::kMinTouch + 4, Look::kMinTouch + 4}),
+                                     "?", Look::kCalm, Look::kTitle);
     Widgets::Bind(help, ref, &Games::ClicouAjuda);
-    auto& score = Widgets::MakeButton(canvas, "BtnScore", LayoutRect::At({1, 1}, {-150, -130}, {210, 150}), "",
+    auto& score = Widgets::MakeButton(canvas, "BtnScore", LayoutRect::At({1, 1}, {-150, -130}, {210, Look::kMinTouch + 4}), "",
                                       Look::kSunny, Look::kButton, "🏆");
     Widgets::Bind(score, ref, &Games::ClicouScore);
     Widgets::Panel(canvas, "Jogador", LayoutRect::At({0.5f, 1}, {0, -130}, {900, 140}), Look::kCard, 70);
@@ -58,17 +58,18 @@ void BuildGamesScene(engine::Scene& scene) {
         SceneObject& tile = button.Object();
         Motion::PopIn(tile, kTileDelay * static_cast<float>(n - 1));
         SceneObject& name = *tile.FindChild("Label");
-        name.rect = LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {-24, 84}};
+        // Two lines of the smallest text, under the picture.
+        name.rect = LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 14}, {-12, 102}};
         auto& label = *name.GetComponent<engine::TextLabel>();
         label.color = Look::kSeaDeep;
-        label.minFontSize = 26;
+        label.minFontSize = Look::kMinText;
         label.maxLines = 2;
-        Widgets::Emoji(tile, "Icon", LayoutRect::At({0.5f, 1}, {0, -84}, {120, 120}), GameArt::Emoji(n));
+        Widgets::Emoji(tile, "Icon", LayoutRect::At({0.5f, 1}, {0, -74}, {110, 110}), GameArt::Emoji(n));
         // The game's number, small, in the top-left corner: teachers name the games by number.
-        SceneObject& badge = Widgets::Panel(tile, "Numero", LayoutRect::At({0, 1}, {34, -34}, {56, 56}), Look::kSand, 28).Object();
+        SceneObject& badge = Widgets::Panel(tile, "Numero", LayoutRect::At({0, 1}, {36, -36}, {64, 64}), Look::kSand, 32).Object();
         badge.GetComponent<engine::Picture>()->shadow = 0;
         badge.GetComponent<engine::Picture>()->raycastTarget = false;
-        Widgets::Label(badge, "Texto", LayoutRect::Fill(), std::to_string(n), Look::kSmall * 0.8f, Look::kSeaDeep, true);
+        Widgets::Label(badge, "Texto", LayoutRect::Fill(), std::to_string(n), Look::kSmall, Look::kSeaDeep, true);
         auto& check = Widgets::Emoji(tile, "Check" + std::to_string(n), LayoutRect::At({1, 1}, {-18, -18}, {84, 84}), "✅");
         check.Object().SetActive(false);
         games.ListaChecks.emplace_back(&check.Object());

@@ -23,7 +23,7 @@ public:
 
 /// The list entry template: a wide button with the profile's name, an icon for its mode.
 void EntryTemplate(SceneObject& parent) {
-    auto& button = Widgets::MakeButton(parent, "NomeSave", LayoutRect::At({0.5f, 1}, {0, 0}, {760, 124}), "", Look::kLight,
+    auto& button = Widgets::MakeButton(parent, "NomeSave", LayoutRect::At({0.5f, 1}, {0, 0}, {760, Look::kMinTouch}), "", Look::kLight,
                                        Look::kBody);
     SceneObject& entry = button.Object();
     entry.AddComponent<ItemNome>();
@@ -58,7 +58,7 @@ void BuildMainScene(engine::Scene& scene) {
     Motion::SlideIn(menu.Titulo->Object(), {0, 60});
     Motion::FadeIn(menu.Titulo->Object());
 
-    auto& quit = Widgets::MakeButton(canvas, "Quit", LayoutRect::At({0, 1}, {190, -130}, {300, 130}), "Quit", Look::kDanger,
+    auto& quit = Widgets::MakeButton(canvas, "Quit", LayoutRect::At({0, 1}, {190, -130}, {300, Look::kMinTouch}), "Quit", Look::kDanger,
                                      Look::kBody, "🚪");
     Widgets::Bind(quit, ref, &Main::ClicouSair);
     Widgets::LanguageButtons(canvas, [ref](int idioma) {
@@ -68,20 +68,20 @@ void BuildMainScene(engine::Scene& scene) {
     // Left card: the name, Play, Delete and the mode toggle.
     SceneObject& card = Widgets::Panel(canvas, "Cartao", LayoutRect::At({0.5f, 0.5f}, {-470, -60}, {1020, 760})).Object();
     Motion::SlideIn(card, {-120, 0});
-    auto& nome = Widgets::Input(card, "Nome", LayoutRect::At({0.5f, 1}, {0, -130}, {900, 150}), "");
+    auto& nome = Widgets::Input(card, "Nome", LayoutRect::At({0.5f, 1}, {0, -130}, {900, 160}), "");
     nome.placeholder->Object().name = "PraceNome";
     menu.Nome = &nome;
     menu.PraceNome = nome.placeholder;
-    menu.Aviso = &Widgets::Label(card, "Aviso", LayoutRect::At({0.5f, 1}, {0, -236}, {900, 60}), "", Look::kSmall,
+    menu.Aviso = &Widgets::Label(card, "Aviso", LayoutRect::At({0.5f, 1}, {0, -240}, {900, 60}), "", Look::kSmall,
                                  Look::kDangerInk);
-    auto& play = Widgets::MakeButton(card, "Play", LayoutRect::At({0.5f, 1}, {0, -346}, {900, 160}), "Play", Look::kPrimary,
+    auto& play = Widgets::MakeButton(card, "Play", LayoutRect::At({0.5f, 1}, {0, -350}, {900, 160}), "Play", Look::kPrimary,
                                      Look::kButton, "▶️");
-    auto& del = Widgets::MakeButton(card, "Delete", LayoutRect::At({0.5f, 1}, {-232, -516}, {436, 140}), "Delete ",
+    auto& del = Widgets::MakeButton(card, "Delete", LayoutRect::At({0.5f, 1}, {-232, -525}, {436, 160}), "Delete ",
                                     Look::kDanger, Look::kBody, "🗑️");
-    auto& with3d = Widgets::MakeButton(card, "With3D", LayoutRect::At({0.5f, 1}, {232, -516}, {436, 140}), "",
+    auto& with3d = Widgets::MakeButton(card, "With3D", LayoutRect::At({0.5f, 1}, {232, -525}, {436, 160}), "",
                                        Look::kCalm, Look::kSmall);
     with3d.Object().FindChild("Label")->name = "com3d";
-    Widgets::Emoji(card, "Modo", LayoutRect::At({0.5f, 0}, {0, 90}, {120, 120}), "🛼");
+    Widgets::Emoji(card, "Modo", LayoutRect::At({0.5f, 0}, {0, 80}, {100, 100}), "🛼");
     Widgets::Bind(play, ref, &Main::ClicouEntrar);
     Widgets::Bind(del, ref, &Main::ClicouDelete);
     Widgets::Bind(with3d, ref, &Main::ClicouS3d);

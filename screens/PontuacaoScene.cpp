@@ -92,7 +92,7 @@ void BuildPontuacaoScene(engine::Scene& scene) {
     auto& share = Widgets::MakeButton(card, "Share", LayoutRect::At({1, 0}, {-360, 250}, {560, 170}),
                                       Trilingual::Pick("Share|Compartilhar|Compartir", Estaticos3D::IDIOMA),
                                       Look::kCalm, Look::kButton, "📤");
-    auto& close = Widgets::MakeButton(card, "Close", LayoutRect::At({1, 1}, {-110, -110}, {150, 150}), "×",
+    auto& close = Widgets::MakeButton(card, "Close", LayoutRect::At({1, 1}, {-110, -110}, {Look::kMinTouch + 4, Look::kMinTouch + 4}), "×",
                                       Look::kDanger, kCloseMark);
     Widgets::Bind(share, ref, &Pontuacao::ClicouComp);
     Widgets::Bind(close, ref, &Pontuacao::ClicouVoltar);

@@ -55,9 +55,9 @@ std::unique_ptr<SceneObject> Prompt() {
     auto& question = Widgets::Label(box, "txtPergunta", LayoutRect::At({0.5f, 0.5f}, {0, 40}, {1120, 220}), "",
                                     Look::kHeading, Look::kInk, true);
     question.fit = true;
-    auto& yes = Widgets::MakeButton(box, "Yes", LayoutRect::At({0.5f, 0}, {-290, 130}, {480, 150}), "Yes", Look::kCalm,
+    auto& yes = Widgets::MakeButton(box, "Yes", LayoutRect::At({0.5f, 0}, {-290, 130}, {480, Look::kMinTouch + 4}), "Yes", Look::kCalm,
                                     Look::kButton, "👍");
-    auto& no = Widgets::MakeButton(box, "No", LayoutRect::At({0.5f, 0}, {290, 130}, {480, 150}), "No", Look::kDanger,
+    auto& no = Widgets::MakeButton(box, "No", LayoutRect::At({0.5f, 0}, {290, 130}, {480, Look::kMinTouch + 4}), "No", Look::kDanger,
                                    Look::kButton, "👎");
     yes.onClick.Add(&Answer<true>);
     no.onClick.Add(&Answer<false>);
@@ -70,7 +70,7 @@ std::unique_ptr<SceneObject> Prompt() {
 
 std::unique_ptr<SceneObject> BackButton() {
     auto canvas = Widgets::CanvasObject("VoltarCanvas", kBackOrder);
-    auto& button = Widgets::MakeButton(*canvas, "Voltar", LayoutRect::At({0, 1}, {110, -110}, {150, 150}), "",
+    auto& button = Widgets::MakeButton(*canvas, "Voltar", LayoutRect::At({0, 1}, {110, -110}, {Look::kMinTouch + 4, Look::kMinTouch + 4}), "",
                                        Look::kLight, Look::kButton, "⬅️");
     button.back = true;
     button.Object().AddComponent<Voltar>();

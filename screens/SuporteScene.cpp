@@ -114,7 +114,7 @@ void BuildSuporteScene(engine::Scene& scene) {
     for (int i = 0; i < 3; ++i) LinkCard(canvas, i, links[i], ref);
     Footer(canvas);
 
-    auto& close = Widgets::MakeButton(canvas, "Fechar", LayoutRect::At({0.5f, 0.5f}, {990, 450}, {150, 150}), "×",
+    auto& close = Widgets::MakeButton(canvas, "Fechar", LayoutRect::At({0.5f, 0.5f}, {990, 450}, {Look::kMinTouch + 4, Look::kMinTouch + 4}), "×",
                                       Look::kDanger, 120);
     Widgets::Bind(close, ref, &Suporte::ClicouVoltar);
     close.back = true;

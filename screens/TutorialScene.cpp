@@ -42,13 +42,16 @@ engine::Picture& Shape(SceneObject& parent, const std::string& name, const Layou
 
 /// A skater drawn on a beach: a head of `size` over two skates, the skates' middle at `feet` from the
 /// beach's `anchor`.
-void Skater(SceneObject& beach, const std::string& name, glm::vec2 anchor, glm::vec2 feet, float size, const char* who) {
+engine::Picture& Skater(SceneObject& beach, const std::string& name, glm::vec2 anchor, glm::vec2 feet, float size,
+                        const char* who) {
     const float skate = size * 0.5f;
-    Widgets::Emoji(beach, name, LayoutRect::At(anchor, feet + glm::vec2{0, skate * 0.45f + size * 0.5f}, {size, size}), who);
+    auto& figure =
+        Widgets::Emoji(beach, name, LayoutRect::At(anchor, feet + glm::vec2{0, skate * 0.45f + size * 0.5f}, {size, size}), who);
     Widgets::Emoji(beach, name + "Patins", LayoutRect::At(anchor, feet + glm::vec2{-skate * 0.42f, 0}, {skate, skate}),
                    "🛼");
     Widgets::Emoji(beach, name + "Patins2", LayoutRect::At(anchor, feet + glm::vec2{skate * 0.42f, 0}, {skate, skate}),
                    "🛼");
+    return figure;
 }
 
 /// A screen: hidden until the tutorial shows it, with its title at the top, clear of the language buttons.
@@ -112,7 +115,8 @@ void ChoiceCard(SceneObject& screen, int i, tuto& tutorial, engine::Ref<tuto> re
     glow.radius = 70;
     glow.shadow = Look::kShadow;
     glow.raycastTarget = false;
-    Widgets::Emoji(marker, "Marca", LayoutRect::At({0.5f, 0}, {0, -40}, {110, 110}), "✅");
+    // On the top edge, clear of the Next button below the cards.
+    Widgets::Emoji(marker, "Marca", LayoutRect::At({0.5f, 1}, {0, 0}, {110, 110}), "✅");
     Motion::PopIn(marker, 0, 0.25f, 0.9f);
     marker.SetActive(!girl);
     tutorial.Seta[static_cast<std::size_t>(i)] = &marker;
@@ -123,7 +127,7 @@ void ChoiceCard(SceneObject& screen, int i, tuto& tutorial, engine::Ref<tuto> re
     card.FindChild("Label")->rect = LayoutRect::At({0.5f, 0}, {0, 80}, {480, 110});
     card.AddComponent<LanguageText>().texto = girl ? "Girl|Menina|Niña" : "Boy|Menino|Niño";
     Shape(card, "Chao", LayoutRect::At({0.5f, 0}, {0, 190}, {360, 56}), {0.07f, 0.45f, 0.72f, 0.18f});
-    Widgets::Emoji(card, "Figura", LayoutRect::At({0.5f, 1}, {0, -200}, {300, 300}), girl ? "👧" : "👦");
+    Widgets::Emoji(card, "Figura", LayoutRect::At({0.5f, 1}, {0, -200}, {300, 300}), girl ? tuto::kMenina : tuto::kMenino);
     Widgets::Emoji(card, "Patins", LayoutRect::At({0.5f, 0}, {-62, 200}, {120, 120}), "🛼");
     Widgets::Emoji(card, "Patins2", LayoutRect::At({0.5f, 0}, {62, 200}, {120, 120}), "🛼");
     Widgets::Emoji(card, "Enfeite", LayoutRect::At({girl ? 0.0f : 1.0f, 1}, {girl ? 80.0f : -80.0f, -80}, {90, 90}),
@@ -157,8 +161,8 @@ SceneObject& BeachScreen(SceneObject& canvas, tuto& tutorial, engine::Ref<tuto> 
     for (int i = 0; i < 9; ++i)
         Shape(beach, "Trilha" + std::to_string(i), LayoutRect::At({0, 0}, {330.0f + 115.0f * i, 95}, {34, 22}), kPath);
     Widgets::Emoji(beach, "Coqueiro", LayoutRect::At({0, 0}, {95, 175}, {170, 170}), "🌴");
-    Skater(beach, "Patinadora", {0, 0}, {260, 95}, 140, "👧");
-    Skater(beach, "Patinador", {0, 0}, {410, 95}, 130, "👦");
+    Skater(beach, "Patinadora", {0, 0}, {260, 95}, 140, tuto::kMenina);
+    Skater(beach, "Patinador", {0, 0}, {410, 95}, 130, tuto::kMenino);
     Widgets::Emoji(beach, "Sorvete", LayoutRect::At({0.5f, 0}, {-40, 130}, {90, 90}), "🍦");
     Widgets::Emoji(beach, "Sombrinha", LayoutRect::At({0.5f, 0}, {120, 150}, {120, 120}), "⛱️");
     // The bay at the end of the ride, with its sign and its starfish.
@@ -213,7 +217,7 @@ SceneObject& JoystickScreen(SceneObject& canvas, tuto& tutorial, engine::Ref<tut
     Widgets::Emoji(beach, "Coqueiro2", LayoutRect::At({1, 0}, {-110, 175}, {160, 160}), "🌴");
     Widgets::Emoji(beach, "Curva", LayoutRect::At({0.5f, 0}, {-230, 200}, {120, 120}), "↩️");
     Widgets::Emoji(beach, "Curva2", LayoutRect::At({0.5f, 0}, {230, 200}, {120, 120}), "↪️");
-    Skater(beach, "Manobra", {0.5f, 0}, {0, 80}, 190, "👦");
+    tutorial.Patinador = &Skater(beach, "Manobra", {0.5f, 0}, {0, 80}, 190, tuto::kMenino);
     Widgets::Emoji(beach, "Bola", LayoutRect::At({0, 0}, {260, 70}, {80, 80}), "🏐");
     Widgets::Emoji(beach, "Conchinha", LayoutRect::At({1, 0}, {-260, 60}, {70, 70}), "🐚");
     auto& text = Widgets::Label(card, "TxtTela2", LayoutRect::At({0.5f, 0}, {0, 120}, {1120, 180}), "", Look::kHeading,

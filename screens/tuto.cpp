@@ -12,6 +12,7 @@ std::size_t Language() {
 
 void tuto::OnCreate() {
     if (help) {
+        Escolhido = GetEngine().Store().GetString(StoredKeys::Sexo(Estaticos3D::Logado)) == "F" ? "F" : "M";
         MudaTela(1);
         return;
     }
@@ -43,6 +44,7 @@ void tuto::MudaTela(int qual) {
     if (qual >= 0 && Telas[static_cast<std::size_t>(qual)]) Telas[static_cast<std::size_t>(qual)]->SetActive(true);
     if (qual == 1 && !TxtTelas.empty() && TxtTelas[0]) TxtTelas[0]->text = txtTela2[Language()];
     if (qual == 2 && TxtTelas.size() > 1 && TxtTelas[1]) TxtTelas[1]->text = txtTela3[Language()];
+    if (qual == 2 && Patinador) Patinador->emoji = Escolhido == "F" ? kMenina : kMenino;
 }
 
 void tuto::MudaIdi(int idioma) {

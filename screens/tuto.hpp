@@ -29,8 +29,10 @@ public:
     std::vector<engine::Ref<engine::TextLabel>> TxtTelas;
     /// Selection markers: [0] for "M", [1] for "F".
     std::array<engine::Ref<engine::SceneObject>, 2> Seta;
-    /// The chosen character, "M" or "F".
+    /// The chosen character, "M" or "F" (in "Help", the stored one).
     std::string Escolhido = "M";
+    /// The skater of the joystick screen: the chosen character.
+    engine::Ref<engine::Picture> Patinador;
 
 private:
     int tanatela = 0;
@@ -41,6 +43,9 @@ public:
     /// The name of the scene the tutorial ends in, and of the help scene.
     static constexpr const char* kMundo = "Game";
     static constexpr const char* kAjuda = "Help";
+    /// The two characters as the screens draw them.
+    static constexpr const char* kMenino = "👦";
+    static constexpr const char* kMenina = "👧";
 
     void OnCreate() override;
     /// Shows screen `qual` (0 to 2) in the interface language; past the last screen it ends: "Help"

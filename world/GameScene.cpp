@@ -34,6 +34,9 @@ const char* In(const Texts& texts) {
 }
 
 constexpr std::array<const char*, 4> kTxtures{"🔊", "🔇", "⏸️", "▶️"};
+/// The skater's height and the width of its face, in metres.
+constexpr float kAltura = 1.4f;
+constexpr float kRosto = 0.5f;
 
 /// The character on its skates: a body that sways and two skates that glide in turn.
 SceneObject& Personagem(engine::Scene& scene) {
@@ -53,10 +56,21 @@ SceneObject& Personagem(engine::Scene& scene) {
     auto& patinador = pose.AddComponent<Patinador>();
     patinador.animator = &animator;
     SceneObject& corpo = pose.CreateChild("Corpo");
+    // A child: a standing figure of a child's height with the tutorial's boy or girl for a face, bigger
+    // than the figure's own head, as a child's is beside its body. A hair nearer the camera than the
+    // body, so it is drawn over it.
     auto& figure = corpo.AddComponent<engine::Billboard>();
     figure.emoji = menina ? "🧍‍♀️" : "🧍‍♂️";
-    figure.size = {1.7f, 1.7f};
+    figure.size = {kAltura, kAltura};
     patinador.corpo = &figure;
+    SceneObject& cabeca = pose.CreateChild("Cabeca");
+    cabeca.transform.localPosition = {0, 0, -0.05f};
+    auto& rosto = cabeca.AddComponent<engine::Billboard>();
+    rosto.emoji = menina ? "👧" : "👦";
+    rosto.size = {kRosto, kRosto};
+    rosto.shadow = false;
+    patinador.cabeca = &rosto;
+    patinador.alturaDaCabeca = kAltura * 0.9f - kRosto * 0.55f;
     for (int side = 0; side < 2; ++side) {
         SceneObject& skate = pose.CreateChild(side == 0 ? "PatinEsquerdo" : "PatinDireito");
         skate.transform.localPosition = {side == 0 ? -0.26f : 0.26f, 0, 0};
@@ -101,7 +115,7 @@ SceneObject& Barra(SceneObject& panel, int index, const char* icon, engine::Colo
 /// A square button at the top right; its picture (the "Icon" child) is returned, or null without one.
 engine::Picture* IconButton(SceneObject& canvas, const std::string& name, float x, const char* icon,
                             engine::Button*& button) {
-    button = &Widgets::MakeButton(canvas, name, LayoutRect::At({1, 1}, {x, -110}, {150, 150}), "", Look::kLight,
+    button = &Widgets::MakeButton(canvas, name, LayoutRect::At({1, 1}, {x, -110}, {Look::kMinTouch + 4, Look::kMinTouch + 4}), "", Look::kLight,
                                   Look::kButton, icon);
     SceneObject* picture = button->Object().FindChild("Icon");
     return picture ? picture->GetComponent<engine::Picture>() : nullptr;
@@ -129,7 +143,7 @@ void MenuDoMundo(SceneObject& canvas, ControleGame& controle, const Ref<Controle
     }};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto& button = Widgets::MakeButton(box, entries[i].name,
-                                           LayoutRect::At({0.5f, 1}, {0, -250.f - 165.f * static_cast<float>(i)}, {640, 140}),
+                                           LayoutRect::At({0.5f, 1}, {0, -250.f - 180.f * static_cast<float>(i)}, {640, Look::kMinTouch + 4}),
                                            In(entries[i].text), entries[i].colors, Look::kButton, entries[i].icon);
         if (i == 0) {
             Widgets::Bind(button, ref, &ControleGame::FechaMenu);
@@ -156,7 +170,7 @@ void PainelDoQuiosque(SceneObject& canvas, ControleGame& controle, const Ref<Con
     Widgets::Label(panel, "Titulo", LayoutRect::At({0.5f, 1}, {60, -80}, {330, 100}), In({"Kiosk", "Quiosque", "Quiosco"}),
                    Look::kHeading, Look::kSeaDeep, true)
         .fit = true;
-    auto& access = Widgets::MakeButton(panel, "Access", LayoutRect::At({0.5f, 0}, {0, 90}, {480, 140}), "Access",
+    auto& access = Widgets::MakeButton(panel, "Access", LayoutRect::At({0.5f, 0}, {0, 95}, {480, Look::kMinTouch + 4}), "Access",
                                        Look::kPrimary, Look::kButton, "🛒");
     Widgets::Bind(access, ref, &ControleGame::ClicouLoja);
     panel.SetActive(false);
@@ -177,17 +191,29 @@ void Loja(SceneObject& canvas, ControleGame& controle, const Ref<ControleGame>& 
                    In({"Kiosk: drinks and food", "Quiosque: bebidas e comida", "Quiosco: bebidas y comida"}), Look::kHeading,
                    Look::kSeaDeep, true)
         .fit = true;
-    SceneObject& wallet = Widgets::Panel(box, "Carteira", LayoutRect::At({1, 1}, {-340, -85}, {300, 110}), Look::kSand, 55).Object();
+    SceneObject& wallet = Widgets::Panel(box, "Carteira", LayoutRect::At({1, 1}, {-355, -85}, {300, 110}), Look::kSand, 55).Object();
     Widgets::Emoji(wallet, "Nota", LayoutRect::At({0, 0.5f}, {55, 0}, {70, 70}), "💵");
     auto& money = Widgets::Label(wallet, "GranaLoja", LayoutRect::At({0, 0.5f}, {180, 0}, {190, 100}), "", Look::kBody,
                                  Look::kInk, true);
     money.fit = true;
     money.maxLines = 1;
     controle.GranaLoja = &money;
+    // The chosen item (what Buy buys: the first until another is pressed) stands in a glow with a tick,
+    // made before the items so that it lies under them.
+    const auto itemAt = [](int i) {
+        return glm::vec2{-450.f + 450.f * static_cast<float>(i % 3), 180.f - 260.f * static_cast<float>(i / 3)};
+    };
+    const glm::vec2 itemSize{400, 240};
+    SceneObject& chosen = Widgets::Panel(box, "Escolhido", LayoutRect::At({0.5f, 0.5f}, itemAt(0), itemSize + 36.f),
+                                         Look::kCalm.top, 60)
+                              .Object();
+    chosen.GetComponent<engine::Picture>()->raycastTarget = false;
+    Widgets::Emoji(chosen, "Marca", LayoutRect::At({1, 1}, {-12, -12}, {80, 80}), "✅");
+    const Ref<SceneObject> chosenRef(&chosen);
     for (int i = 0; i < 6; ++i) {
         controle.ItensDaLoja.push_back(itens[i]);
-        const glm::vec2 at{-450.f + 450.f * static_cast<float>(i % 3), 180.f - 260.f * static_cast<float>(i / 3)};
-        auto& item = Widgets::MakeButton(box, "Item" + std::to_string(i), LayoutRect::At({0.5f, 0.5f}, at, {400, 240}), "",
+        const glm::vec2 at = itemAt(i);
+        auto& item = Widgets::MakeButton(box, "Item" + std::to_string(i), LayoutRect::At({0.5f, 0.5f}, at, itemSize), "",
                                          i < 3 ? Look::kLight : Look::kSunny);
         Widgets::Emoji(item.Object(), "Figura", LayoutRect::At({0.5f, 1}, {0, -75}, {110, 110}), pictures[i]);
         auto& name = Widgets::Label(item.Object(), "Nome", LayoutRect::At({0.5f, 0}, {0, 75}, {370, 60}),
@@ -195,8 +221,9 @@ void Loja(SceneObject& canvas, ControleGame& controle, const Ref<ControleGame>& 
                                     Look::kInk, true);
         name.fit = true;
         name.maxLines = 1;
-        item.onClick.Add([ref, i](SceneObject&) {
+        item.onClick.Add([ref, i, chosenRef, at](SceneObject&) {
             if (ref) ref->ClicouItem(i);
+            if (chosenRef) chosenRef->rect->anchoredPosition = at;
         });
     }
     auto& line = Widgets::Label(box, "textoLoja", LayoutRect::At({0.5f, 0}, {-250, 175}, {900, 90}),
@@ -212,10 +239,10 @@ void Loja(SceneObject& canvas, ControleGame& controle, const Ref<ControleGame>& 
     broke.maxLines = 1;
     broke.Object().SetActive(false);
     controle.MsgSemGrama = &broke.Object();
-    auto& buy = Widgets::MakeButton(box, "Comprar", LayoutRect::At({0.5f, 0}, {450, 135}, {420, 150}),
+    auto& buy = Widgets::MakeButton(box, "Comprar", LayoutRect::At({0.5f, 0}, {450, 135}, {420, Look::kMinTouch + 4}),
                                     In({"Buy", "Comprar", "Comprar"}), Look::kCalm, Look::kButton, "🛒");
     Widgets::Bind(buy, ref, &ControleGame::ClicouComprarItem);
-    auto& close = Widgets::MakeButton(box, "FecharLoja", LayoutRect::At({1, 1}, {-20, -20}, {130, 130}), "", Look::kDanger,
+    auto& close = Widgets::MakeButton(box, "FecharLoja", LayoutRect::At({1, 1}, {-20, -20}, {Look::kMinTouch + 4, Look::kMinTouch + 4}), "", Look::kDanger,
                                       Look::kButton, "✖️");
     close.Object().rect->pivot = {1, 1};
     close.back = true;
@@ -268,8 +295,8 @@ void BuildGameScene(engine::Scene& scene) {
     grana.maxLines = 1;
     controle.TxtGrana = &grana;
 
-    // The warning shown while thirst or hunger is empty.
-    SceneObject& warning = Widgets::Panel(canvas, "Efeito1", LayoutRect::At({0, 1}, {560, -420}, {200, 110}),
+    // The warning shown while thirst or hunger is empty, under the money, clear of the welcome card.
+    SceneObject& warning = Widgets::Panel(canvas, "Efeito1", LayoutRect::At({0, 1}, {130, -550}, {200, 110}),
                                           {1.0f, 0.45f, 0.50f, 1}, 60)
                                .Object();
     Widgets::Emoji(warning, "Alerta", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {84, 84}), "⚠️");
@@ -287,7 +314,7 @@ void BuildGameScene(engine::Scene& scene) {
     auto& info = Widgets::Label(welcome, "Info", LayoutRect::At({0.5f, 0.5f}, {0, 0}, {870, 380}), "", Look::kSmall,
                                 Look::kInk);
     info.fit = true;
-    info.minFontSize = 26;
+    info.minFontSize = Look::kMinText;
     controle.Info = &info;
 
     // Pause, sound and menu, top right.

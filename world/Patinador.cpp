@@ -15,6 +15,10 @@ void Patinador::Step(float) {
         // the slow way, and the skater is the biggest picture on the screen.
         corpo->Object().transform.localPosition.x = 0.09f * swing;
         corpo->lift = 0.16f + 0.06f * std::fabs(std::cos(phase));
+        if (cabeca) {
+            cabeca->Object().transform.localPosition.x = corpo->Object().transform.localPosition.x;
+            cabeca->lift = corpo->lift + alturaDaCabeca;
+        }
     }
     if (patinEsquerdo) patinEsquerdo->transform.localPosition.z = 0.22f * swing;
     if (patinDireito) patinDireito->transform.localPosition.z = -0.22f * swing;

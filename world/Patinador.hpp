@@ -9,6 +9,10 @@ class Patinador : public engine::ComponentOf<Patinador> {
 public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Billboard> corpo;
+    /// A face drawn over the body's head, `alturaDaCabeca` metres above the body's bottom; it moves
+    /// with the body.
+    engine::Ref<engine::Billboard> cabeca;
+    float alturaDaCabeca = 0;
     engine::Ref<engine::SceneObject> patinEsquerdo;
     engine::Ref<engine::SceneObject> patinDireito;
     /// Pushes a second.

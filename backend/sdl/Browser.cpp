@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdint>
 #include <cstring>
@@ -63,6 +64,8 @@ void OfferDownload(const std::string& file, const std::string& text) {
 void ShowKeyboard(bool shown) {
     EM_ASM({ Module.quellmoorPage.showKeyboard($0); }, shown);
 }
+
+float PixelRatio() { return static_cast<float>(emscripten_get_device_pixel_ratio()); }
 
 void KeepSaves() {
     EM_ASM(Module.quellmoorPage.keepSaves(false););

@@ -29,6 +29,9 @@ void OfferDownload(const std::string& file, const std::string& text);
 /// Brings up the device's on-screen keyboard while a text field has the focus.
 void ShowKeyboard(bool shown);
 
+/// The page's screen pixels to a CSS pixel (the device pixel ratio).
+float PixelRatio();
+
 /// Copies the save folder to the browser's lasting storage (soon after, without waiting for it).
 void KeepSaves();
 

@@ -4,6 +4,7 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -49,6 +50,27 @@ TTF_Font* FontLibrary::EmojiFont() {
     return emoji_.get();
 }
 
+namespace {
+/// FreeType hands colour glyphs over with their colours multiplied by their alpha, and SDL_ttf passes
+/// them on so: divided back, the rim of a picture keeps its colour instead of darkening, which shows as
+/// a dotted outline on a picture enlarged with sharp edges.
+void StraightenAlpha(SDL_Surface& picture) {
+    for (int y = 0; y < picture.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture.pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * picture.pitch);
+        for (int x = 0; x < picture.w; ++x) {
+            const std::uint32_t alpha = row[x] >> 24;
+            if (alpha == 0 || alpha == 255) continue;
+            const auto straight = [alpha](std::uint32_t channel) {
+                return std::min<std::uint32_t>(255, (channel * 255 + alpha / 2) / alpha);
+            };
+            row[x] = alpha << 24 | straight(row[x] >> 16 & 0xFF) << 16 | straight(row[x] >> 8 & 0xFF) << 8 |
+                     straight(row[x] & 0xFF);
+        }
+    }
+}
+}  // namespace
+
 SurfacePtr FontLibrary::EmojiPicture(const std::string& grapheme) {
     if (packed_ < 0) {
         std::error_code ignored;
@@ -56,14 +78,18 @@ SurfacePtr FontLibrary::EmojiPicture(const std::string& grapheme) {
                   std::filesystem::is_directory(folder_ + "/emoji", ignored);
     }
     SurfacePtr native;
+    bool premultiplied = false;
     if (packed_) {
         const std::string name = PackedName(grapheme);
         if (!name.empty()) native.reset(IMG_Load((folder_ + "/emoji/" + name + ".png").c_str()));
         if (!native) log_.Warning("no packed picture of the emoji \"" + grapheme + "\"");
     } else if (TTF_Font* font = EmojiFont()) {
         native.reset(TTF_RenderUTF8_Blended(font, grapheme.c_str(), SDL_Color{255, 255, 255, 255}));
+        premultiplied = true;
     }
-    return SurfacePtr{native ? SDL_ConvertSurfaceFormat(native.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr};
+    SurfacePtr picture{native ? SDL_ConvertSurfaceFormat(native.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr};
+    if (picture && premultiplied) StraightenAlpha(*picture);
+    return picture;
 }
 
 std::string FontLibrary::PackedName(const std::string& grapheme) {

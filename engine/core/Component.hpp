@@ -53,6 +53,10 @@ public:
     virtual void OnDragMove(glm::vec2 /*position*/, glm::vec2 /*delta*/) {}
     virtual void OnDragEnd(glm::vec2 /*position*/) {}
 
+    /// True while the component animates the size of its object on the screen (a pop, a card's turn):
+    /// the checks that controls and texts are big enough measure the object once it rests.
+    virtual bool Resizing() const { return false; }
+
     /// This component as a drawn graphic, or null; spares the drawing and hit testing a cast per
     /// component every frame.
     virtual const Graphic* AsGraphic() const { return nullptr; }

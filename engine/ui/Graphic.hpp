@@ -54,7 +54,9 @@ public:
     bool bold = false;
     TextAlign align = TextAlign::Center;
     bool fit = false;
-    float minFontSize = 30;  ///< canvas units; a smaller fontSize is its own floor
+    /// Canvas units; a smaller fontSize is its own floor. The default is the game's smallest readable
+    /// text: 12 CSS px on a phone of 844 x 390, where 1242 canvas units are 390 px.
+    float minFontSize = 39;
     int maxLines = 0;
 
     /// What is drawn in `box` (screen pixels) with the label's sizes times `pixelScale`: for a fitting

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/TextInput.hpp"
 #include "engine/ui/VerticalLayout.hpp"
 
 namespace engine {
@@ -38,6 +39,16 @@ std::array<glm::vec2, 4> WorldCorners(const SceneObject& object) {
     const glm::vec2 max = min + object.RectSize();
     const auto at = [&](float x, float y) { return glm::vec2(world * glm::vec4(x, y, 0, 1)); };
     return {at(min.x, min.y), at(max.x, min.y), at(max.x, max.y), at(min.x, max.y)};
+}
+
+Bounds WorldBounds(const SceneObject& object) {
+    const auto corners = WorldCorners(object);
+    Bounds bounds{corners[0], corners[0]};
+    for (const glm::vec2 corner : corners) {
+        bounds.low = glm::min(bounds.low, corner);
+        bounds.high = glm::max(bounds.high, corner);
+    }
+    return bounds;
 }
 
 bool ContainsPoint(const SceneObject& object, glm::vec2 worldPoint) {
@@ -143,6 +154,49 @@ std::vector<TextOverflow> OverflowingTexts(const Engine& engine) {
     for (const SceneObject* canvas : CanvasesInDrawOrder(engine))
         CollectOverflows(*canvas, engine.GetTextMeasurer(), overflows);
     return overflows;
+}
+
+namespace {
+
+bool Pressed(const SceneObject& object) {
+    if (object.GetComponent<Button>() || object.GetComponent<TextInput>()) return true;
+    return std::any_of(object.Components().begin(), object.Components().end(),
+                       [](const auto& component) { return component->HandlesDrag(); });
+}
+
+struct Minimums {
+    float control;
+    float text;
+};
+
+bool Resizing(const SceneObject& object) {
+    return std::any_of(object.Components().begin(), object.Components().end(),
+                       [](const auto& component) { return component->Resizing(); });
+}
+
+void CollectTooSmall(const SceneObject& object, TextMeasurer& measurer, Minimums least, std::vector<TooSmall>& out) {
+    if (!object.ActiveSelf() || Resizing(object)) return;
+    if (PixelScale(object) <= 0) return;
+    if (object.rect && Pressed(object)) {
+        const auto corners = WorldCorners(object);
+        const float side = std::min(glm::length(corners[1] - corners[0]), glm::length(corners[3] - corners[0]));
+        if (side < least.control) out.push_back({&object, false, side});
+    }
+    const auto* label = object.rect ? object.GetComponent<TextLabel>() : nullptr;
+    if (label && label->enabled && !label->text.empty() && label->color.a * label->FadeAlpha() > 0.001f) {
+        const float size = ShownText(*label, measurer).fontSize;
+        if (size < least.text) out.push_back({&object, true, size});
+    }
+    for (const auto& child : object.Children()) CollectTooSmall(*child, measurer, least, out);
+}
+
+}  // namespace
+
+std::vector<TooSmall> TooSmallOnScreen(const Engine& engine, float control, float text) {
+    std::vector<TooSmall> small;
+    for (const SceneObject* canvas : CanvasesInDrawOrder(engine))
+        CollectTooSmall(*canvas, engine.GetTextMeasurer(), {control, text}, small);
+    return small;
 }
 
 }  // namespace engine

@@ -118,6 +118,10 @@ engine::Routine Game1::ClicaChecaCard(engine::Ref<engine::SceneObject> botao) {
         contaClick = 0;
         ++erros;
         if (auto* card = CardView(botao)) card->MarkWrong();
+        // The card that was due lights up until the board turns, so the child sees which it was.
+        for (const auto& card : Cards)
+            if (const auto* word = Etiqueta(card); word && word->text == info.palavra[esperada])
+                if (auto* due = CardView(card)) due->MarkDue();
         if (orelha && CertoErradoAudios.size() > 1) orelha->PlayOneShot(CertoErradoAudios[1]);
         co_await engine::Wait{1 - kTurnLead};
         TurnBoard(false);

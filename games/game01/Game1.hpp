@@ -14,9 +14,10 @@
 ///
 /// Round r uses infos[r]. Card i always keeps its word palavras[i] and picture figuras[i]; only its
 /// place changes. A round (game seconds): 1 s, then each word 1.5 s, then 1 s, then presses count; a
-/// right press is judged for 1.5 s, a wrong one for 1 s. Presses outside that time are ignored. The faces
-/// turn up during the last moment before presses count, and the board turns down during the last moment
-/// of the judgement that ends a round, so no press meets a back and no shuffle shows a face.
+/// right press is judged for 1.5 s, a wrong one for 1 s, during which the card that was due shows green.
+/// Presses outside that time are ignored. The faces turn up during the last moment before presses
+/// count, and the board turns down during the last moment of the judgement that ends a round, so no
+/// press meets a back and no shuffle shows a face.
 /// At the end the points (acertos of 8, as 0..10) go straight to the result screen.
 class Game1 : public engine::ComponentOf<Game1> {
 public:

@@ -50,6 +50,11 @@ void Game1Card::MarkRight() {
     certo->SetActive(true);
 }
 
+void Game1Card::MarkDue() {
+    mark_ = Mark::Due;
+    Paint();
+}
+
 void Game1Card::MarkWrong() {
     mark_ = Mark::Wrong;
     shake_.Start(Object());
@@ -59,7 +64,7 @@ void Game1Card::MarkWrong() {
 void Game1Card::Paint() {
     auto* card = Object().GetComponent<engine::Picture>();
     if (!card) return;
-    const Look::ButtonColors& colors = mark_ == Mark::Right ? Look::kJudgedRight
+    const Look::ButtonColors& colors = mark_ == Mark::Right || mark_ == Mark::Due ? Look::kJudgedRight
                                        : mark_ == Mark::Wrong ? Look::kJudgedWrong
                                        : face_                ? kFace
                                                               : kBack;

@@ -24,13 +24,15 @@ public:
     void ShowFace(const std::string& face, float delay);
     void MarkRight();
     void MarkWrong();
+    /// The card that was due when a wrong one was pressed: green, without the tick of a right press.
+    void MarkDue();
 
     void OnCreate() override { Paint(); }
     void Step(float dt) override;
     void OnDisable() override;
 
 private:
-    enum class Mark { None, Right, Wrong };
+    enum class Mark { None, Right, Wrong, Due };
     void Turn(const std::string& picture, bool face, float delay);
     void Show(const std::string& picture, bool face);
     void Paint();

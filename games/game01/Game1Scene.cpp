@@ -112,17 +112,15 @@ void Counters(SceneObject& game, Game1& jogo) {
         passo.Object().SetActive(false);
         placar.passos.emplace_back(&passo);
     }
-    SceneObject& round = Widgets::Panel(game, "Rodada", Centre({-760, kBottomRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "🏁");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(game, "Rodada", {-760, kBottomRow}, "🏁");
+    placar.rodada = &round.text;
     auto& vez = Widgets::Emoji(game, "Vez", Centre({0, kBottomRow}, {130, 130}), Game1Placar::kOuvir);
     AddPop(vez.Object(), 0.6f);
     placar.vez = &vez;
     for (int k = 0; k < Game1::kVidas; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({630.0f + 130 * k, kBottomRow}, {110, 110}),
                                      Game1Placar::kVida);
-        AddPop(heart.Object(), 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.28f);
         placar.vidas.emplace_back(&heart);
     }
 }

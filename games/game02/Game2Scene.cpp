@@ -91,7 +91,7 @@ SceneObject& Bexiga(SceneObject& parent, const std::string& name, const LayoutRe
                                  Look::kBody, cores.text, true);
     texto.fit = true;
     texto.maxLines = 3;
-    texto.minFontSize = 34;
+    texto.minFontSize = Look::kMinText;
     return balao;
 }
 
@@ -198,18 +198,14 @@ void Canhao(SceneObject& game, Game2_Principal& jogo, engine::Picture& alvo) {
 }
 
 void Contadores(SceneObject& game, Game2_Principal& jogo, Game2Placar& placar) {
-    SceneObject& rodada = Widgets::Panel(game, "Rodada", Centre({-620, kTopRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(rodada, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "🏁");
-    placar.rodada = &Widgets::Label(rodada, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
-    SceneObject& acertos = Widgets::Panel(game, "Pontos", Centre({-300, kTopRow}, {240, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(acertos, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "⭐");
-    placar.pontos = &Widgets::Label(acertos, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts rodada = Widgets::Counter(game, "Rodada", {-620, kTopRow}, "🏁");
+    placar.rodada = &rodada.text;
+    const Widgets::CounterParts acertos = Widgets::Counter(game, "Pontos", {-300, kTopRow}, "⭐", {240, 120});
+    placar.pontos = &acertos.text;
     for (int k = 0; k < Game2_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({560.0f + 125 * k, kTopRow}, {110, 110}),
                                      Game2Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.28f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.28f);
         placar.vidas.emplace_back(&heart);
     }
     auto& ouvir = Widgets::MakeButton(game, "BotaoRestart", Centre({-760, -440}, {190, 170}), "", Look::kCalm, Look::kButton, "🔊");
@@ -279,13 +275,15 @@ void BuildGame2Scene(engine::Scene& scene) {
     auto& placar = game.AddComponent<Game2Placar>();
     placar.jogo = &jogo;
     placar.somCerto = engine.Clips().Get("fx:right");
-    Baloes(game, jogo);
-    Sebe(game);
-    placar.fundo = game.FindChild("ColisorFinal");
+    // The target, the hedge and the cannon with its line of aim first, so that they lie under the
+    // balloons and never hide an answer.
     auto& alvo = Widgets::Emoji(game, "Alvo", Centre({0, 60}, {130, 130}), "🎯");
     alvo.raycastTarget = false;
     alvo.Object().AddComponent<Game2_Alvo>();
+    Sebe(game);
+    placar.fundo = game.FindChild("ColisorFinal");
     Canhao(game, jogo, alvo);
+    Baloes(game, jogo);
     Contadores(game, jogo, placar);
     Estouro(game, placar);
     jogo.CanvasInicio = &Abertura(canvas, jogo);

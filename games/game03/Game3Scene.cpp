@@ -104,7 +104,7 @@ std::shared_ptr<const SceneObject> CardTemplate() {
     label->Object().rect->sizeDelta = {-44, -30};
     label->color = Look::kInk;
     label->maxLines = 2;
-    label->minFontSize = 30;
+    label->minFontSize = Look::kMinText;
     carta.texto = label;
     return std::shared_ptr<const SceneObject>(card.Clone());
 }
@@ -135,10 +135,10 @@ void Counters(SceneObject& jogoLayer, Game3_Principal& jogo) {
         engine::Ref<engine::TextLabel> Game3Placar::*label;
     } counters[] = {{"Pares", "🧩", -200, &Game3Placar::pares}, {"Erros", "❌", 200, &Game3Placar::erros}};
     for (const auto& counter : counters) {
-        SceneObject& panel = Widgets::Panel(placarObject, counter.name, Centre({counter.x, 482}, {320, 104}), Look::kCard, 52).Object();
-        Widgets::Emoji(panel, "Icone", LayoutRect::At({0, 0.5f}, {64, 0}, {72, 72}), counter.emoji);
-        placar.*counter.label = &Widgets::Label(panel, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {44, 0}, {-110, 0}}, "",
-                                                Look::kBody, Look::kSeaDeep, true);
+        const Widgets::CounterParts parts =
+            Widgets::Counter(placarObject, counter.name, {counter.x, 482}, counter.emoji, {320, 104}, Look::kBody);
+        SceneObject& panel = parts.pill;
+        placar.*counter.label = &parts.text;
         Motion::PopIn(panel, 0, 0.28f, 0.8f);
         panel.SetActive(false);
     }

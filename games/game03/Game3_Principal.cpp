@@ -154,6 +154,8 @@ void Game3_Principal::VerificaColisao() {
 }
 
 engine::Routine Game3_Principal::mostrarImgFinal() {
+    // The tray is empty now, and wider than the closing card that takes its place.
+    if (engine::SceneObject* bandeja = Find("Bandeja")) bandeja->SetActive(false);
     if (ImgFinal) ImgFinal->SetActive(true);
     Toca(FraseFinal);
     co_await engine::Wait{FraseFinal.length};

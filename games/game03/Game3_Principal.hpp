@@ -16,8 +16,9 @@
 /// to BoxQuebraCabeca: sixteen pieces, eight in the row "BoxCimaQC" and eight in "BoxBaixoQC", which
 /// stop arranging themselves 1 s later; each is dragged onto its slot among the children of
 /// "Colisores" (slot and piece share the name "Peca" + record position). With all sixteen in place
-/// ImgFinal shows, FraseFinal is said and the game ends with 10 points; the twentieth mismatch ends it
-/// with 0. Clicks count only while PodeClicar; the controller's own audio player says every clip.
+/// the empty tray goes, ImgFinal shows, FraseFinal is said and the game ends with 10 points; the
+/// twentieth mismatch ends it with 0. Clicks count only while PodeClicar; the controller's own audio
+/// player says every clip.
 class Game3_Principal : public engine::ComponentOf<Game3_Principal, DidaticosPrincipal> {
 public:
     static constexpr int kPares = kGame3Pares;

@@ -24,7 +24,10 @@ namespace {
 /// Everything a player needs stays within 2208 x 1104 around the centre; the back button keeps the
 /// top left corner.
 constexpr float kTopRow = 440;
-constexpr glm::vec2 kCartao{1250, 200};
+constexpr glm::vec2 kCartao{1200, 200};
+/// The round's counter between the back button and the sentence, clear of both.
+constexpr float kRodadaX = -734;
+constexpr float kCartaoX = 65;
 /// The felt, centred under the sentence, and the wooden rail around it.
 constexpr glm::vec2 kMesaAt{0, -115};
 constexpr glm::vec2 kFeltro{1840, 730};
@@ -90,13 +93,13 @@ engine::Picture& Esfera(SceneObject& parent, const std::string& name, glm::vec2 
 engine::Color Sombra(engine::Color color) { return {color.r * 0.62f, color.g * 0.62f, color.b * 0.62f, 1}; }
 
 void Frase(SceneObject& jogo, Game4_Taco& taco, Game4Mesa& mesa) {
-    auto& cartao = Widgets::Panel(jogo, "Frase", Centre({40, kTopRow}, kCartao));
+    auto& cartao = Widgets::Panel(jogo, "Frase", Centre({kCartaoX, kTopRow}, kCartao));
     cartao.gradient = true;
     SceneObject& object = cartao.Object();
     auto& text = Widgets::Label(object, "Pergunta", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, 0}, {-200, -30}}, "",
                                 Look::kBody, Look::kInk, true);
     text.fit = true;
-    text.minFontSize = 38;
+    text.minFontSize = Look::kMinText;
     text.maxLines = 2;
     taco._Pergunta = &text;
     auto& selo = Widgets::Emoji(object, "Selo", LayoutRect::At({1, 0.5f}, {-80, 0}, {110, 110}), Game4Mesa::kCerto);
@@ -108,14 +111,12 @@ void Frase(SceneObject& jogo, Game4_Taco& taco, Game4Mesa& mesa) {
 }
 
 void Contadores(SceneObject& jogo, Game4Mesa& mesa) {
-    SceneObject& round = Widgets::Panel(jogo, "Rodada", Centre({-765, kTopRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {64, 0}, {80, 80}), "🎱");
-    mesa.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                  Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(jogo, "Rodada", {kRodadaX, kTopRow}, "🎱");
+    mesa.rodada = &round.text;
     for (int k = 0; k < Game4_Taco::kErros; ++k) {
         auto& heart = Widgets::Emoji(jogo, "Vida" + std::to_string(k), Centre({740.0f + 115 * k, kTopRow}, {105, 105}),
                                      Game4Mesa::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         mesa.vidas.emplace_back(&heart);
     }
 }
@@ -179,7 +180,7 @@ std::array<engine::Ref<engine::TextLabel>, Game4_Taco::kRespostas> Bolas(SceneOb
         etiqueta.raycastTarget = false;
         auto& palavra = Widgets::Label(etiqueta.Object(), "Texto", LayoutRect::Fill(), "", 46, Look::kInk, true);
         palavra.fit = true;
-        palavra.minFontSize = 30;
+        palavra.minFontSize = Look::kMinText;
         palavra.maxLines = 1;
         auto& numero = Disco(object, "Numero", {0, 0}, kBolaDiametro * 0.48f, Look::kWhite);
         Widgets::Label(numero.Object(), "Texto", LayoutRect::Fill(), std::to_string(i + 1), 40, Look::kInk, true);

@@ -16,6 +16,8 @@ public:
     /// The label with this ball's word.
     engine::Ref<engine::TextLabel> MeuTexto;
 
+    /// A ball shows smaller than its size only while it drops into its pocket.
+    bool Resizing() const override { return Object().transform.localScale.x < 1; }
     void OnTriggerEnter(engine::SceneObject& other) override;
     void OnTriggerExit(engine::SceneObject& other) override;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Body2D.hpp"
+#include "engine/tween/Easing.hpp"
 #include "frame/DragAndDrop.hpp"
 #include "frame/Randomizar.hpp"
 #include "games/game04/Game4_Bola.hpp"
@@ -87,7 +88,10 @@ void Game4_Taco::ColocaGame() {
 
 void Game4_Taco::Step(float) {
     if (Soltado || !Taco || !Fantasma) return;
-    Taco->transform.SetLocalEuler({0, 0, Angulo(*Taco, *Fantasma)});
+    // The handle at home on the cue ball points nowhere (the few hundredths of a unit between them after
+    // a shot would turn the cue any way): the cue rests along the table, between the balls.
+    const bool emCasa = glm::distance(Fantasma->LocalPosition(), Taco->LocalPosition()) < 1;
+    Taco->transform.SetLocalEuler({0, 0, emCasa ? kRepouso : Angulo(*Taco, *Fantasma)});
 }
 
 void Game4_Taco::Soltou() {
@@ -107,6 +111,22 @@ void Game4_Taco::Golpeia() {
     const float angle = Bola->transform.LocalEuler().z / kGraus;
     if (auto* body = Bola->GetComponent<engine::Body2D>()) body->SetVelocity(kTacada * glm::vec2(std::cos(angle), std::sin(angle)));
     if (auto* som = Object().GetComponent<engine::AudioPlayer>()) som->PlayOneShot(SomTacada);
+    StartRoutine(Recolhe());
+}
+
+engine::Routine Game4_Taco::Recolhe() {
+    if (!Taco) co_return;
+    const glm::vec3 de = Taco->LocalPosition();
+    const float angulo = Taco->transform.LocalEuler().z;
+    const double inicio = GetEngine().clock.time;
+    for (double t = 0; t < kRecolhe; t = GetEngine().clock.time - inicio) {
+        const float s = engine::Ease(engine::Easing::InOutQuad, static_cast<float>(t / kRecolhe));
+        Taco->SetLocalPosition(de + (PosTaco - de) * s);
+        Taco->transform.SetLocalEuler({0, 0, angulo + (kRepouso - angulo) * s});
+        co_await engine::NextStep();
+    }
+    Taco->SetLocalPosition(PosTaco);
+    Taco->transform.SetLocalEuler({0, 0, kRepouso});
 }
 
 void Game4_Taco::Tira(engine::SceneObject& ele) { ele.Destroy(); }

@@ -47,6 +47,10 @@ public:
     static constexpr float kBoca = 30;
     /// How long a ball takes to drop into its pocket.
     static constexpr float kQueda = 0.1f;
+    /// The cue's angle at rest (degrees: its tip towards the right, the stick along the table between
+    /// the balls), and how long it takes to lie back there after a stroke.
+    static constexpr float kRepouso = 0;
+    static constexpr float kRecolhe = 0.35f;
 
     using Alternativas = std::array<std::string, kRespostas>;
 
@@ -111,6 +115,8 @@ private:
     void ColocaGame();
     void Fim();
     engine::Routine Anima();
+    /// Once the cue ball is struck, the cue lays itself back at rest, out of the rolling balls' way.
+    engine::Routine Recolhe();
     engine::Routine TestaAcerto(std::string text);
     /// Moves the cue `units` along its own x axis.
     void Mover(float units);

@@ -217,14 +217,12 @@ void Question(SceneObject& canvas, Game5_Principal& jogo, engine::Engine& engine
 }
 
 void Counters(SceneObject& game, Game5Placar& placar) {
-    SceneObject& round = Widgets::Panel(game, "Rodada", Centre({0, kTopRow}, {320, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {84, 84}), "🐟");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(game, "Rodada", {0, kTopRow}, "🐟", {320, 120});
+    placar.rodada = &round.text;
     for (int k = 0; k < Game5_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({660.0f + 130 * k, kTopRow}, {110, 110}),
                                      Game5Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
 }

@@ -26,16 +26,16 @@ constexpr glm::vec2 kQuarto{375, 330};
 constexpr float kEscala = 2.727f;
 constexpr glm::vec2 kJanelaAt{-440, -30};
 constexpr glm::vec2 kJanela = kQuarto * kEscala;
-constexpr float kSeta = 140;
+constexpr float kSeta = Look::kMinTouch + 4;
 /// The panel right of the window: counters, the clue's bubble and the questions.
-constexpr float kPainelX = 635;
-constexpr float kPainel = 910;
+constexpr float kPainelX = 620;
+constexpr float kPainel = 860;
 constexpr float kTopRow = 475;
-constexpr glm::vec2 kPergunta{445, 130};
-constexpr float kPerguntaTop = 110;
-constexpr float kPerguntaStep = 150;
-/// A friend and a landmark, in the scenery's units (x kEscala on the screen: 147 and 327 canvas units).
-constexpr float kAmigo = 54;
+constexpr glm::vec2 kPergunta{420, Look::kMinTouch + 4};
+constexpr float kPerguntaTop = 90;
+constexpr float kPerguntaStep = 172;
+/// A friend and a landmark, in the scenery's units (x kEscala on the screen: 158 and 327 canvas units).
+constexpr float kAmigo = 58;
 constexpr float kLugar = 120;
 /// The two places of a quarter, from its centre: up left and down right, clear of the arrows.
 constexpr std::array<glm::vec2, kGame6AmigosPorQuadrante> kVagas{glm::vec2{-90, 45}, glm::vec2{85, -70}};
@@ -189,10 +189,8 @@ void Arrows(SceneObject& game, Game6& jogo) {
 }
 
 void Counters(SceneObject& game, Game6Placar& placar) {
-    SceneObject& found = Widgets::Panel(game, "Achados", Centre({330, kTopRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(found, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "🔍");
-    placar.contador = &Widgets::Label(found, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                      Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts found = Widgets::Counter(game, "Achados", {330, kTopRow}, "🔍");
+    placar.contador = &found.text;
     SceneObject& map = Widgets::Panel(game, "Mapa", Centre({565, kTopRow}, {124, 124}), {1, 1, 1, 0.5f}, 24).Object();
     for (int q = 0; q < kGame6Quadrantes; ++q) {
         const glm::vec2 at{(q % 2 == 0 ? -27.0f : 27.0f), (q < 2 ? 27.0f : -27.0f)};
@@ -202,9 +200,9 @@ void Counters(SceneObject& game, Game6Placar& placar) {
         placar.mapa.emplace_back(&cell);
     }
     for (int k = 0; k < Game6::kErros; ++k) {
-        auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({780.0f + 120 * k, kTopRow}, {110, 110}),
+        auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({765.0f + 120 * k, kTopRow}, {110, 110}),
                                      Game6Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
 }
@@ -230,7 +228,7 @@ void Questions(SceneObject& game, const Game6Content& content, Game6& jogo, Game
         const float y = kPerguntaTop - kPerguntaStep * static_cast<float>(i / 2);
         auto& button = Widgets::MakeButton(game, "Pergunta" + std::to_string(i), Centre({x, y}, kPergunta),
                                            content.Amigos[i].pergunta, Look::kLight, 46, Game6Placar::kPergunta);
-        if (auto* label = button.Object().FindChild("Label")->GetComponent<engine::TextLabel>()) label->maxLines = 1;
+        if (auto* label = button.Object().FindChild("Label")->GetComponent<engine::TextLabel>()) label->maxLines = 2;
         const int id = static_cast<int>(i);
         button.onClick.Add([ref, view, id](SceneObject&) {
             if (view) view->Perguntou(id);

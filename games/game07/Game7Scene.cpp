@@ -34,16 +34,18 @@ constexpr float kCelula = kGame7Celula;
 constexpr float kBorda = 30;
 constexpr glm::vec2 kTabuleiroAt{-60, -64};
 constexpr float kAmigosY = 467;
-constexpr glm::vec2 kAmigo{140, 170};
-constexpr float kAmigoPasso = 150;
+constexpr glm::vec2 kAmigo{Look::kMinTouch, 170};
+constexpr float kAmigoPasso = 160;
+/// The row leans left, clear of the countdown.
+constexpr float kAmigosX = -40;
 constexpr float kEsquerdaX = -885;
-constexpr float kDireitaX = 842;
-constexpr float kSeta = 150;
-constexpr float kSetaPasso = 162;
+constexpr float kDireitaX = 830;
+constexpr float kSeta = Look::kMinTouch + 4;
+constexpr float kSetaPasso = 170;
 constexpr float kSetasY = -90;
 constexpr glm::vec2 kRelogioAt{930, kAmigosY};
-/// The avatar is pressed to start; its picture fits a cell.
-constexpr float kToque = 124;
+/// The avatar is pressed to start (an area a finger finds); its picture fits a cell.
+constexpr float kToque = Look::kMinTouch + 4;
 constexpr float kFigura = 80;
 /// Distance per physics step: two and a half cells a second.
 constexpr float kVelocidade = kCelula * 2.5f * 0.02f;
@@ -106,7 +108,7 @@ void Friends(SceneObject& game, Game7_Principal& jogo, Game7Placar& placar) {
     const engine::Ref<Game7_Principal> ref(&jogo);
     const engine::Ref<Game7Placar> view(&placar);
     for (std::size_t i = 0; i < count; ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * kAmigoPasso;
+        const float x = kAmigosX + (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * kAmigoPasso;
         auto& button = Widgets::MakeButton(game, "Personagem" + std::to_string(i), Centre({x, kAmigosY}, kAmigo), "", Look::kLight);
         SceneObject& botao = button.Object();
         const int id = static_cast<int>(i);
@@ -282,14 +284,12 @@ void Counters(SceneObject& game, Game7_Principal& jogo, Game7Placar& placar, eng
     placar.bonus = &bonus;
     placar.tique = engine.Clips().Get("fx:tick");
 
-    SceneObject& round = Widgets::Panel(game, "Rodada", Centre({kEsquerdaX, 215}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "📦");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(game, "Rodada", {kEsquerdaX, 215}, "📦");
+    placar.rodada = &round.text;
     for (int k = 0; k < Game7_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({kEsquerdaX + 120.0f * (k - 1), 70}, {100, 100}),
                                      Game7Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
     // What the maze holds, and what it does to the countdown.
@@ -342,7 +342,7 @@ void Question(SceneObject& canvas, Game7_Principal& jogo) {
         const std::size_t coluna = i % porLinha;
         const std::size_t nessa = linha == 0 ? porLinha : count - porLinha;
         const float x = (static_cast<float>(coluna) - static_cast<float>(nessa - 1) * 0.5f) * 340;
-        auto& button = Widgets::MakeButton(cartao, "Resposta" + std::to_string(i), Centre({x, linha == 0 ? -105.0f : -265.0f}, {320, 130}),
+        auto& button = Widgets::MakeButton(cartao, "Resposta" + std::to_string(i), Centre({x, linha == 0 ? -100.0f : -270.0f}, {320, Look::kMinTouch + 4}),
                                            "", Look::kSunny, Look::kButton);
         button.onClick.Add([ref](SceneObject& owner) {
             if (ref) ref->TestarAcerto(owner);

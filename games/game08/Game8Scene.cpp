@@ -153,15 +153,15 @@ void Words(SceneObject& game, Game8_Principal& jogo, Game8Placar& placar) {
 }
 
 void Counters(SceneObject& game, Game8Placar& placar) {
-    SceneObject& round = Widgets::Panel(game, "Rodada", Centre({0, kTopRow}, {320, 120}), Look::kCard, 60).Object();
-    placar.parte = &Widgets::Emoji(round, "Parte", LayoutRect::At({0, 0.5f}, {70, 0}, {84, 84}), Game8Placar::kParte1);
-    Motion::PopIn(placar.parte->Object(), 0, 0.28f, 0.4f);
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(game, "Rodada", {0, kTopRow}, Game8Placar::kParte1, {320, 120});
+    round.icon.Object().name = "Parte";
+    placar.parte = &round.icon;
+    Motion::PopIn(round.icon.Object(), 0, 0.28f, 0.4f);
+    placar.rodada = &round.text;
     for (int k = 0; k < Game8_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({660.0f + 130 * k, kTopRow}, {110, 110}),
                                      Game8Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.28f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.28f);
         placar.vidas.emplace_back(&heart);
     }
 }

@@ -24,8 +24,8 @@ constexpr glm::vec2 kCarta{230, 230};
 /// The top of the grass: the card's lower edge as it reaches the late line.
 constexpr float kGrama = Lesson9Principal::kLinhaTarde - kCarta.y / 2;
 constexpr glm::vec2 kQuadro{505, 10};
-constexpr glm::vec2 kPrancha{470, 150};
-constexpr glm::vec2 kPranchaGap{40, 30};
+constexpr glm::vec2 kPrancha{470, Look::kMinTouch};
+constexpr glm::vec2 kPranchaGap{40, 24};
 constexpr glm::vec2 kPapagaio{-880, -290};
 /// Everything a player needs stays within 2208 x 1104 around the centre.
 constexpr float kTopRow = 480;
@@ -156,14 +156,12 @@ void Card(SceneObject& game, Lesson9Principal& jogo) {
 }
 
 void Counters(SceneObject& game, Game9Placar& placar) {
-    SceneObject& round = Widgets::Panel(game, "Rodada", Centre({kQuadro.x - 280, kTopRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "🍽️");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(game, "Rodada", {kQuadro.x - 280, kTopRow}, "🍽️");
+    placar.rodada = &round.text;
     for (int k = 0; k < Game9Placar::kVidas; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({kQuadro.x + 200 + 130.0f * k, kTopRow}, {110, 110}),
                                      Game9Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.28f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.28f);
         placar.vidas.emplace_back(&heart);
     }
 }

@@ -136,7 +136,7 @@ void Situation(SceneObject& board, Textos& jogo, Game10Placar& placar) {
     jogo.BalaoPergunta = &object;
     placar.figura = &figura;
 
-    auto& ouvir = Widgets::MakeButton(board, "Ouvir", Centre(kOuvirAt, {130, 130}),
+    auto& ouvir = Widgets::MakeButton(board, "Ouvir", Centre(kOuvirAt, {Look::kMinTouch + 4, Look::kMinTouch + 4}),
                                       "", Look::kSunny, Look::kButton, "🔊");
     Widgets::Bind(ouvir, engine::Ref<Game10Placar>(&placar), &Game10Placar::Ouvir);
     placar.ouvir = &ouvir;
@@ -168,7 +168,7 @@ void Balloons(SceneObject& board, Textos& jogo, Game10Placar& placar, std::size_
         const Look::ButtonColors& colors = kCores[(i + 2 * row) % kCores.size()];
         SceneObject& object = Balao(board, "Resposta" + std::to_string(i), Centre({x, y}, kBalao), colors, 46, static_cast<int>(i), true);
         if (auto* label = object.GetComponentInChildren<engine::TextLabel>()) {
-            label->minFontSize = 32;
+            label->minFontSize = Look::kMinText;
             label->maxLines = 3;
             if (label->Object().rect) label->Object().rect->sizeDelta = {-48, -36};
         }
@@ -187,14 +187,12 @@ void Balloons(SceneObject& board, Textos& jogo, Game10Placar& placar, std::size_
 }
 
 void Counters(SceneObject& board, Game10Placar& placar) {
-    SceneObject& round = Widgets::Panel(board, "Rodada", Centre({-620, kTopRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "🎈");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(board, "Rodada", {-620, kTopRow}, "🎈");
+    placar.rodada = &round.text;
     for (int k = 0; k < Textos::kErros; ++k) {
         auto& heart = Widgets::Emoji(board, "Vida" + std::to_string(k), Centre({500.0f + 130 * k, kTopRow}, {110, 110}),
                                      Game10Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
 }

@@ -24,7 +24,7 @@ const InfoAnimMacaco kAlegre{"Alegre", {"🐵", "🙊", "🐵", "🙉", "🐵", 
 const InfoAnimMacaco kTriste{"Triste", {"🙈", "🙈", "🙉", "🙈", "🙊", "🙈", "🙈"}};
 
 constexpr int kMacacos = 3;
-constexpr glm::vec2 kTile{330, 140};
+constexpr glm::vec2 kTile{330, Look::kMinTouch};
 /// Everything a player needs stays within 2208 x 1104 around the centre.
 constexpr float kMonkeyRow = 400;
 constexpr float kLineRow = 150;
@@ -112,7 +112,8 @@ void AnswerLine(SceneObject& game, Game11_Principal& jogo) {
     jogo.Linha = &view;
 }
 
-/// The tile template, inactive: dropped on the answer line it calls VerificaColisao.
+/// The tile template, inactive: dropped on the answer line it calls VerificaColisao, and tapped it is
+/// placed too.
 SceneObject& Tile(SceneObject& game, Game11_Principal& jogo, engine::AudioPlayer& orelha) {
     auto& fundo = Widgets::Panel(game, "Botao", Centre({0, kTileRow}, kTile), kTileColors.top, kTile.y / 2);
     fundo.gradient = true;
@@ -133,6 +134,11 @@ SceneObject& Tile(SceneObject& game, Game11_Principal& jogo, engine::AudioPlayer
     drag.EventoSoltar.Add([ouvido, pop](SceneObject&) {
         if (ouvido) ouvido->PlayOneShot(pop);
     });
+    auto& tap = tile.AddComponent<engine::Button>();
+    tap.pressSound = pop;
+    tap.onClick.Add([ref](SceneObject& owner) {
+        if (ref) ref->Coloca(owner);
+    });
     Motion::FadeIn(tile, 0, 0.25f);
     tile.SetActive(false);
     return tile;
@@ -144,14 +150,14 @@ void Controls(SceneObject& game, Game11_Principal& jogo) {
                                        Look::kButton, "🔊");
     Widgets::Bind(repeat, ref, &Game11_Principal::RepeteSom);
     Motion::Bob(repeat.Object(), 10, 1.8f);
-    auto& undo = Widgets::MakeButton(game, "Undo", Centre({-330, kButtonRow}, {260, 150}), "", Look::kLight,
+    auto& undo = Widgets::MakeButton(game, "Undo", Centre({-330, kButtonRow}, {260, Look::kMinTouch + 4}), "", Look::kLight,
                                      Look::kButton, "↩️");
     Widgets::Bind(undo, ref, &Game11_Principal::Undo);
     undo.interactable = false;
-    auto& clear = Widgets::MakeButton(game, "Clear", Centre({-30, kButtonRow}, {260, 150}), "", Look::kLight,
+    auto& clear = Widgets::MakeButton(game, "Clear", Centre({-30, kButtonRow}, {260, Look::kMinTouch + 4}), "", Look::kLight,
                                       Look::kButton, "🔄");
     Widgets::Bind(clear, ref, &Game11_Principal::Limpar);
-    auto& check = Widgets::MakeButton(game, "Check", Centre({360, kButtonRow}, {420, 150}), "", Look::kCalm,
+    auto& check = Widgets::MakeButton(game, "Check", Centre({360, kButtonRow}, {420, Look::kMinTouch + 4}), "", Look::kCalm,
                                       Look::kButton, "✔️");
     Widgets::Bind(check, ref, &Game11_Principal::CliqueCheck);
     check.interactable = false;
@@ -162,13 +168,10 @@ void Controls(SceneObject& game, Game11_Principal& jogo) {
 void Counters(SceneObject& game, Game11_Principal& jogo) {
     auto& placar = game.AddComponent<Game11Placar>();
     placar.jogo = &jogo;
-    SceneObject& round = Widgets::Panel(game, "Rodada", Centre({-790, kButtonRow}, {300, 120}), Look::kCard, 60).Object();
-    Decor(round, "Icone", {-90, 0}, 80, "🍌");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    placar.rodada = &Widgets::Counter(game, "Rodada", {-790, kButtonRow}, "🍌").text;
     for (int k = 0; k < Game11Placar::kVidas; ++k) {
         auto& heart = Decor(game, "Vida" + std::to_string(k), {720.0f + 125 * k, kButtonRow}, 110, Game11Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
 }

@@ -84,8 +84,12 @@ engine::Routine Game11_Principal::tempo() {
 }
 
 void Game11_Principal::VerificaColisao() {
-    const engine::Ref<engine::SceneObject> botao = ColisorAndObjeto[1];
-    const auto* label = botao ? botao->GetComponentInChildren<engine::TextLabel>() : nullptr;
+    if (ColisorAndObjeto[1]) Coloca(*ColisorAndObjeto[1]);
+}
+
+void Game11_Principal::Coloca(engine::SceneObject& tile) {
+    const engine::Ref<engine::SceneObject> botao(&tile);
+    const auto* label = botao->GetComponentInChildren<engine::TextLabel>();
     if (!label || !TxtResp) return;
     const std::string& t = label->text;
     if (TxtResp->text.empty()) {

@@ -80,6 +80,8 @@ public:
     void CliqueCheck();
     /// Places the tile just dropped (ColisorAndObjeto[1]) at the end of the answer line.
     void VerificaColisao();
+    /// Places `botao`, a tile tapped, at the end of the answer line, as a drop there does.
+    void Coloca(engine::SceneObject& botao);
 
     const InfoGame11& Atual() const;
     bool PodeClicar() const { return podeClicar; }

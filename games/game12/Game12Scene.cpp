@@ -268,16 +268,13 @@ SceneObject& Marker(SceneObject& canvas) {
 }
 
 void Counters(SceneObject& canvas, Game12Placar& placar) {
-    SceneObject& round = Widgets::Panel(canvas, "Rodada", Centre({880, 470}, {320, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {84, 84}), "🐦");
-    auto& texto = Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                 Look::kHeading, Look::kInk, true);
+    auto& texto = Widgets::Counter(canvas, "Rodada", {880, 470}, "🐦", {320, 120}, Look::kHeading, Look::kInk).text;
     Motion::PopIn(texto.Object(), 0, 0.3f, 0.7f);
     placar.rodada = &texto;
     for (int k = 0; k < Game12_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(canvas, "Vida" + std::to_string(k), Centre({760.0f + 120 * k, 330}, {110, 110}),
                                      Game12Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
 }

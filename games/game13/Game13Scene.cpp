@@ -30,10 +30,11 @@ using engine::SceneObject;
 namespace {
 
 /// Everything a player needs stays within 2208 x 1104 around the centre. From the top: the counters,
-/// the conveyor, the zombie's path over the grass, the gun's rail.
+/// the conveyor (its machine and funnel below the back button and the hearts), the zombie's path over
+/// the grass, the gun's rail.
 constexpr float kTopRow = 490;
-constexpr float kEsteiraY = 255;
-constexpr float kPoteY = 345;
+constexpr float kEsteiraY = 185;
+constexpr float kPoteY = 275;
 constexpr float kPote = 150;
 constexpr float kChao = -210;
 constexpr glm::vec2 kZumbi{220, 300};
@@ -221,14 +222,12 @@ void Limits(SceneObject& game) {
 void Counters(SceneObject& game, Game13_Principal& jogo) {
     auto& placar = game.AddComponent<Game13Placar>();
     placar.jogo = &jogo;
-    SceneObject& round = Widgets::Panel(game, "Rodada", Centre({0, kTopRow}, {300, 110}), Look::kCard, 55).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {65, 0}, {76, 76}), "❓");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {45, 0}, {-100, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(game, "Rodada", {0, kTopRow}, "❓", {300, 110});
+    placar.rodada = &round.text;
     for (int k = 0; k < Game13_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({760.0f + 125 * k, kTopRow}, {105, 105}),
                                      Game13Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         placar.vidas.emplace_back(&heart);
     }
 }

@@ -117,7 +117,7 @@ Apoio14& Box(SceneObject& game, Game14& jogo) {
     const LayoutRect textRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {95, 0}, {-270, -40}};
     auto& texto = Widgets::Label(object, "painelTexto", textRect, "", Look::kBody, Look::kInk, true);
     texto.fit = true;
-    texto.minFontSize = 38;
+    texto.minFontSize = Look::kMinText;
     texto.maxLines = 3;
     texto.Object().SetActive(false);
     jogo.painelTexto = &texto;
@@ -142,7 +142,7 @@ Apoio14& Box(SceneObject& game, Game14& jogo) {
     });
 
     // The box's own speaker says the recording too.
-    auto& ouvir = Widgets::MakeButton(object, "CaixaOuvir", LayoutRect::At({0, 0.5f}, {110, 0}, {150, 150}), "", Look::kLight,
+    auto& ouvir = Widgets::MakeButton(object, "CaixaOuvir", LayoutRect::At({0, 0.5f}, {110, 0}, {Look::kMinTouch + 4, Look::kMinTouch + 4}), "", Look::kLight,
                                       Look::kButton, "🔊");
     const engine::Ref<Apoio14> apoioRef(&apoio);
     ouvir.onClick.Add([apoioRef](SceneObject&) {
@@ -154,14 +154,12 @@ Apoio14& Box(SceneObject& game, Game14& jogo) {
 }
 
 void Counters(SceneObject& game, Game14& jogo, Game14Placar& placar) {
-    SceneObject& round = Widgets::Panel(game, "Rodada", Centre({-620, kTopRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "📷");
-    placar.rodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                    Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(game, "Rodada", {-620, kTopRow}, "📷");
+    placar.rodada = &round.text;
     for (int k = 0; k < Game14::kErros; ++k) {
         auto& heart = Widgets::Emoji(game, "Vida" + std::to_string(k), Centre({630.0f + 130 * k, kTopRow}, {110, 110}),
                                      Game14Placar::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.28f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.28f);
         placar.vidas.emplace_back(&heart);
     }
     auto& ouvir = Widgets::MakeButton(game, "Ouvir", Centre(kOuvirAt, kOuvir), "", Look::kCalm, Look::kButton, "🔊");

@@ -117,14 +117,12 @@ void Boxes(SceneObject& board, Game15_Principal& jogo, Game15Quadro& quadro) {
 }
 
 void Counters(SceneObject& board, Game15_Principal& jogo, Game15Quadro& quadro) {
-    SceneObject& round = Widgets::Panel(board, "Rodada", Centre({-620, kTopRow}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(round, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), "🎙️");
-    jogo.TxtRodada = &Widgets::Label(round, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                     Look::kHeading, Look::kSeaDeep, true);
+    const Widgets::CounterParts round = Widgets::Counter(board, "Rodada", {-620, kTopRow}, "🎙️");
+    jogo.TxtRodada = &round.text;
     for (int k = 0; k < Game15_Principal::kErros; ++k) {
         auto& heart = Widgets::Emoji(board, "Vida" + std::to_string(k), Centre({630.0f + 130 * k, kTopRow}, {110, 110}),
                                      Game15Quadro::kVida);
-        Motion::PopIn(heart.Object(), 0, 0.3f, 1.5f);
+        Motion::GrowIn(heart.Object(), 0, 0.3f);
         quadro.vidas.emplace_back(&heart);
     }
 }

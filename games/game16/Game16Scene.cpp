@@ -165,9 +165,9 @@ void TV(SceneObject& game, Game16& jogo, int i, const Game16Content::Televisao& 
     imagem.Object().SetActive(false);
     view.imagem = &imagem;
     auto& legenda = Widgets::Label(tela.Object(), "Legenda" + std::to_string(i),
-                                   LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {-20, 46}}, "", 36, Look::kInk, true);
+                                   LayoutRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-20, 50}}, "", Look::kSmall, Look::kInk, true);
     legenda.fit = true;
-    legenda.minFontSize = 24;
+    legenda.minFontSize = Look::kMinText;
     legenda.maxLines = 1;
     legenda.Object().SetActive(false);
     view.legenda = &legenda;
@@ -177,10 +177,10 @@ void TV(SceneObject& game, Game16& jogo, int i, const Game16Content::Televisao& 
     view.errado = &errado.Object();
 
     // The strip under the screen: the channel number and two knobs.
-    auto& canal = Widgets::Panel(corpo.Object(), "Canal", LayoutRect::At({0, 0}, {58, 30}, {64, 44}), kBotao, 22);
+    auto& canal = Widgets::Panel(corpo.Object(), "Canal", LayoutRect::At({0, 0}, {62, 30}, {72, 48}), kBotao, 24);
     canal.shadow = 0;
     canal.raycastTarget = false;
-    Widgets::Label(canal.Object(), "Numero", LayoutRect::Fill(), std::to_string(i + 1), 32, Look::kWhite, true);
+    Widgets::Label(canal.Object(), "Numero", LayoutRect::Fill(), std::to_string(i + 1), Look::kSmall, Look::kWhite, true);
     for (int k = 0; k < 2; ++k) {
         auto& botao = Widgets::Panel(corpo.Object(), "Botao", LayoutRect::At({1, 0}, {-44.0f - 50 * k, 30}, {34, 34}), kBotao, 17);
         botao.shadow = 0;
@@ -226,11 +226,9 @@ void Figuras(SceneObject& game, Game16& jogo, const std::vector<Game16Content::T
 }
 
 void Contador(SceneObject& game, Game16Placar& placar) {
-    SceneObject& painel = Widgets::Panel(game, "Placar", Centre({0, kPlacarY}, {300, 120}), Look::kCard, 60).Object();
-    Widgets::Emoji(painel, "Icone", LayoutRect::At({0, 0.5f}, {70, 0}, {80, 80}), GameArt::Emoji(16));
-    placar.contador = &Widgets::Label(painel, "Texto", LayoutRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-110, 0}}, "",
-                                      Look::kHeading, Look::kSeaDeep, true);
-    Motion::PopIn(painel, 0, 0.3f, 0.8f);
+    const Widgets::CounterParts painel = Widgets::Counter(game, "Placar", {0, kPlacarY}, GameArt::Emoji(16));
+    placar.contador = &painel.text;
+    Motion::PopIn(painel.pill, 0, 0.3f, 0.8f);
 }
 
 /// Ten of the file's people, in an order drawn afresh for every game.

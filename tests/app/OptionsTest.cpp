@@ -24,4 +24,15 @@ TEST(OptionsTest, SeedTakesAWholeNumberThatFitsTheRandomSource) {
     EXPECT_EQ(error, "--seed needs a value (see --help)");
 }
 
+TEST(OptionsTest, PixelRatioTakesScreenPixelsToACssPixel) {
+    std::string error;
+    EXPECT_EQ(Parse({}, error)->pixelRatio, 1);
+    EXPECT_EQ(Parse({"--pixel-ratio", "3"}, error)->pixelRatio, 3);
+    EXPECT_EQ(Parse({"--pixel-ratio", "1.5"}, error)->pixelRatio, 1.5f);
+    for (const char* wrong : {"0", "0.4", "9", "-3", "x", "", "nan", "inf", "3x"}) {
+        EXPECT_FALSE(Parse({"--pixel-ratio", wrong}, error)) << wrong;
+        EXPECT_EQ(error, "--pixel-ratio needs the screen's pixels to a CSS pixel, from 0.5 to 8, such as 3") << wrong;
+    }
+}
+
 }  // namespace

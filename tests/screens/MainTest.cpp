@@ -302,7 +302,8 @@ TEST_P(MainScrollBarTest, TheListShowsABarOnlyWhenItHoldsMoreThanItShowsAndTheWh
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, MainScrollBarTest,
-                         ::testing::Values(ScrollBarCase{2, false}, ScrollBarCase{5, false}, ScrollBarCase{12, true}));
+                         ::testing::Values(ScrollBarCase{2, false}, ScrollBarCase{4, false}, ScrollBarCase{5, true},
+                                           ScrollBarCase{12, true}));
 
 class MainPromptTest : public MainTest, public ::testing::WithParamInterface<std::string> {};
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/TextInput.hpp"
 #include "engine/ui/UiSpace.hpp"
 #include "frame/Look.hpp"
@@ -65,6 +66,7 @@ struct ChoiceCase {
     const char* marked;
     const char* unmarked;
     const char* stored;
+    const char* skater;  ///< on the joystick screen
 };
 
 class TutoChoiceTest : public TutoTest, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -87,6 +89,7 @@ TEST_P(TutoChoiceTest, ANewWorldProfileChoosesGoesThroughBothScreensAndTheEndSto
     h.Click("Next1");
     EXPECT_EQ(Shown(), "Tela2");
     EXPECT_EQ(h.Text("TxtTela2"), "Use the left hand switch to move the character. ");
+    EXPECT_EQ(h.Get("Manobra").GetComponent<engine::Picture>()->emoji, c.skater);
     EXPECT_FALSE(h.Store().HasKey("Sexo_Maria"));
 
     h.Click("Next2");
@@ -96,10 +99,10 @@ TEST_P(TutoChoiceTest, ANewWorldProfileChoosesGoesThroughBothScreensAndTheEndSto
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, TutoChoiceTest,
-                         ::testing::Values(ChoiceCase{"NoPickIsTheBoy", {}, "Seta0", "Seta1", "M"},
-                                           ChoiceCase{"TheGirl", {"Escolhe1"}, "Seta1", "Seta0", "F"},
-                                           ChoiceCase{"TheGirlThenTheBoy", {"Escolhe1", "Escolhe0"}, "Seta0", "Seta1", "M"},
-                                           ChoiceCase{"TheBoyThenTheGirl", {"Escolhe0", "Escolhe1"}, "Seta1", "Seta0", "F"}),
+                         ::testing::Values(ChoiceCase{"NoPickIsTheBoy", {}, "Seta0", "Seta1", "M", "👦"},
+                                           ChoiceCase{"TheGirl", {"Escolhe1"}, "Seta1", "Seta0", "F", "👧"},
+                                           ChoiceCase{"TheGirlThenTheBoy", {"Escolhe1", "Escolhe0"}, "Seta0", "Seta1", "M", "👦"},
+                                           ChoiceCase{"TheBoyThenTheGirl", {"Escolhe0", "Escolhe1"}, "Seta1", "Seta0", "F", "👧"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutoTest, AProfileThatHasChosenGoesStraightOnToTheWorld) {
@@ -210,6 +213,32 @@ TEST_P(TutoHelpTest, HelpStartsAtTheFirstExplanationAndItsEndUnloadsOnlyItself) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Below, TutoHelpTest, ::testing::Values("Game", "Main"));
+
+TEST_F(TutoTest, HelpShowsTheStoredCharacterSkating) {
+    for (const auto& [stored, skater] : {std::pair{"F", "👧"}, std::pair{"M", "👦"}}) {
+        Estaticos3D::Logado = "Maria";
+        h.Store().SetString("Sexo_Maria", stored);
+        OpenHelpOver("Main");
+        h.Click("Next1");
+        EXPECT_EQ(h.Get("Manobra").GetComponent<engine::Picture>()->emoji, skater) << stored;
+    }
+}
+
+/// The tick of the chosen card lies above the Next button's row.
+TEST_F(TutoTest, TheChosenCardsTickStaysClearOfNext) {
+    for (const glm::ivec2 screen : {glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}, glm::ivec2{2532, 1170}}) {
+        h.Engine().screenSize = screen;
+        Enter("Maria");
+        for (const char* card : {"Escolhe0", "Escolhe1"}) {
+            h.Click(card);
+            h.Run(1.0);
+            const auto tick = engine::WorldBounds(h.Get(std::string("Canvas/Tela0/Seta") + card[7] + "/Marca"));
+            const auto next = engine::WorldBounds(h.Get("Next0"));
+            // Not even beside it, where it reads as the button's own mark (y is up).
+            EXPECT_GT(tick.low.y, next.high.y) << card << " at " << screen.x << "x" << screen.y;
+        }
+    }
+}
 
 TEST_F(TutoTest, WhileHelpIsOpenTheSceneBelowGetsNoPress) {
     OpenHelpOver("Main");

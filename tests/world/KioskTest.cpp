@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/UiSpace.hpp"
 #include "state/Estaticos3D.hpp"
 #include "tests/support/Harness.hpp"
 #include "world/ControleGame.hpp"
@@ -43,6 +44,20 @@ TEST_F(KioskTest, TheAccessPanelShowsWhileTheCharacterIsInTheKiosksArea) {
     EXPECT_EQ(Estaticos3D::Loja, 1);
     h.Run(1.5);
     EXPECT_FALSE(h.Active("PLoja"));
+}
+
+TEST_F(KioskTest, TheChosenItemStandsInAGlowThatFollowsTheChoice) {
+    Enter(10);
+    OpenTheShop();
+    const auto centre = [this](const char* path) { return engine::WorldCenter(h.Get(path)); };
+    EXPECT_EQ(centre("Escolhido"), centre("Item0"));  // what Buy buys before any choice
+    h.Click("Item4");
+    EXPECT_EQ(centre("Escolhido"), centre("Item4"));
+    h.Click("FecharLoja");
+    h.Click("Access");
+    EXPECT_EQ(centre("Escolhido"), centre("Item4"));
+    h.Click("Comprar");
+    EXPECT_EQ(Estaticos3D::GRANA, 7);  // the banana, $3
 }
 
 struct Purchase {

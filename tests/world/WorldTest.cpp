@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/physics/Body2D.hpp"
+#include "engine/ui/UiSpace.hpp"
 #include "engine/view3d/View3D.hpp"
 #include "games/game15/Game15_Principal.hpp"
 #include "state/Estaticos3D.hpp"
@@ -332,6 +334,20 @@ TEST_F(WorldTest, TheWelcomeTextGreetsInTheInterfaceLanguage) {
     EXPECT_FALSE(h.Active("Info"));  // out of the way once read
 }
 
+TEST_F(WorldTest, TheNeedsWarningStandsClearOfTheWelcomeCard) {
+    for (const glm::ivec2 screen : {glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}, glm::ivec2{2532, 1170}}) {
+        h.Engine().screenSize = screen;
+        Enter();
+        h.Get("Efeito1").SetActive(true);
+        h.Run(1);
+        const auto warning = engine::WorldBounds(h.Get("Efeito1"));
+        const auto card = engine::WorldBounds(h.Get("Boasvindas"));
+        const float gap = std::max({card.low.x - warning.high.x, warning.low.x - card.high.x,
+                                    card.low.y - warning.high.y, warning.low.y - card.high.y});
+        EXPECT_GE(gap, 20.0f) << screen.x << "x" << screen.y;
+    }
+}
+
 TEST(WorldRoadTest, ANewWorldProfileChoosesHerSkaterInTheTutorialAndTheNextEntrySkatesAtOnce) {
     Harness h;
     h.Load("Main");
@@ -346,6 +362,11 @@ TEST(WorldRoadTest, ANewWorldProfileChoosesHerSkaterInTheTutorialAndTheNextEntry
     EXPECT_EQ(h.Store().GetString("Saves"), "|Lia Rosa#S");
     const auto* skater = h.Engine().FindWithTag("Player")->FindDescendant("Corpo")->GetComponent<engine::Billboard>();
     EXPECT_EQ(skater->emoji, "🧍‍♀️");
+    // A child: the girl of the tutorial's card for a face, on a child's height.
+    const auto* head = h.Engine().FindWithTag("Player")->FindDescendant("Cabeca");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->GetComponent<engine::Billboard>()->emoji, "👧");
+    EXPECT_LT(skater->size.y, 1.5f);
     h.Run(1);
     EXPECT_NEAR(h.Engine().FindWithTag("Player")->WorldPosition().z, 10, 0.3f);
 

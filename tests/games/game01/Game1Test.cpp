@@ -9,6 +9,7 @@
 #include "games/game01/Game1Card.hpp"
 #include "games/game01/Game1Placar.hpp"
 #include "state/Estaticos3D.hpp"
+#include "frame/Look.hpp"
 #include "tests/support/Harness.hpp"
 
 namespace {
@@ -270,6 +271,24 @@ TEST_F(Game1Test, AWrongPressMidSequenceLosesTheRoundAndTheNextIsShuffledAfresh)
     PlayRound();
     EXPECT_EQ(Jogo().acertos, 1);
     EXPECT_EQ(Jogo().rodada, 2);
+}
+
+TEST_F(Game1Test, AfterAWrongPressTheCardThatWasDueShowsGreenUntilTheBoardTurns) {
+    const auto words = Words();
+    StartGame();
+    h.Click(CardOf(words[0]));
+    h.Run(1.5);
+    const std::string due = CardOf(words[1]);
+    h.Click(WrongCard());
+    h.Run(0.4);
+    const auto& card = *h.Get(due).GetComponent<engine::Picture>();
+    EXPECT_EQ(card.color, Look::kJudgedRight.top);
+    EXPECT_FALSE(Ticked(due));  // not pressed: no tick
+    EXPECT_EQ(h.Get(due).FindDescendant("Figura")->GetComponent<engine::Picture>()->emoji,
+              Jogo().figuras[static_cast<std::size_t>(std::stoi(due.substr(4)))]);
+    h.Run(0.6);
+    EXPECT_EQ(Jogo().rodada, 1);
+    EXPECT_NE(h.Get(due).GetComponent<engine::Picture>()->color, Look::kJudgedRight.top);  // a back again
 }
 
 TEST_F(Game1Test, TheBackButtonLeavesWithoutAResult) {

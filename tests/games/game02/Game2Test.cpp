@@ -6,6 +6,7 @@
 
 #include "app/PressableObjects.hpp"
 #include "engine/audio/Mixer.hpp"
+#include "engine/ui/DrawList.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "games/game02/Game2_MoveCanhao.hpp"
 #include "games/game02/Game2_Principal.hpp"
@@ -206,6 +207,36 @@ TEST_F(Game2Test, TheCannonFollowsTheHeldFingerAndTheTargetTrailsIt) {
     h.Steps(1);
     EXPECT_FALSE(h.Get("Ponto0").GetComponent<engine::Picture>()->enabled);
     EXPECT_EQ(Balas(), 1);
+}
+
+TEST_F(Game2Test, TheTargetAndTheLineOfAimLieUnderTheBalloonsAnswers) {
+    Start();
+    const glm::vec2 balao = Centro(Balao(1));
+    h.Engine().PostPointer({engine::PointerEvent::Kind::Down, balao});
+    h.Steps(30);
+    ASSERT_LT(glm::length(Centro("Alvo") - balao), 40.0f);
+    engine::DrawList list;
+    engine::BuildDrawList(h.Engine(), list);
+    const auto drawn = [&list](engine::DrawItem::Kind kind, const std::string& text) {
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            if (list.items[i].kind == kind && list.items[i].text == text) return static_cast<int>(i);
+        return -1;
+    };
+    const int alvo = drawn(engine::DrawItem::Kind::Emoji, "🎯");
+    const int resposta = drawn(engine::DrawItem::Kind::Text, h.Text(Balao(1)));
+    ASSERT_GE(alvo, 0);
+    ASSERT_GE(resposta, 0);
+    EXPECT_LT(alvo, resposta);  // drawn first: beneath
+    // The cannon, whose child is the line of aim's dots, comes before every balloon: beneath them.
+    const auto& irmaos = h.Get("CanvasGame").Children();
+    const auto lugar = [&irmaos](const std::string& name) {
+        for (std::size_t i = 0; i < irmaos.size(); ++i)
+            if (irmaos[i]->name == name) return static_cast<int>(i);
+        return -1;
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_LT(lugar("Canhao"), lugar(Balao(i))) << Balao(i);
+    h.Engine().PostPointer({engine::PointerEvent::Kind::Up, balao});
+    h.Steps(1);
 }
 
 TEST_F(Game2Test, AnAimOutsideTheArcBlocksFiringFadesTheTargetAndKeepsTheCannon) {

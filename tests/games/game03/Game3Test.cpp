@@ -73,6 +73,7 @@ TEST_F(Game3Test, EightPairsAndSixteenPiecesFromTheMenuScoreTenAndPayTen) {
     EXPECT_TRUE(h.Active("BoxQuebraCabeca"));
     PlaceAllPieces();
     EXPECT_TRUE(h.Active("ImgFinal"));
+    EXPECT_FALSE(h.Active("Bandeja"));  // nothing of the empty tray sticks out behind the closing card
     EXPECT_FALSE(h.Active("Slot0"));
     EXPECT_EQ(Played(Jogo().FraseFinal.id), 1);
     h.Run(Jogo().FraseFinal.length + 2 + 0.1);

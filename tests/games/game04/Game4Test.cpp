@@ -11,6 +11,7 @@
 
 #include "engine/audio/Mixer.hpp"
 #include "engine/physics/Body2D.hpp"
+#include "engine/ui/UiSpace.hpp"
 #include "games/game04/Game4_Bola.hpp"
 #include "games/game04/Game4_Taco.hpp"
 #include "state/Estaticos3D.hpp"
@@ -287,6 +288,51 @@ TEST_F(Game4Test, NothingCanBeShotWhileAShotOrItsVerdictRuns) {
     EXPECT_EQ(Jogo().erros, 1);
     EXPECT_EQ(Jogo().acerto, 0);
     EXPECT_EQ(Played("fx:wrong"), 1);
+}
+
+/// Pixels from the point to the stick's middle line (the segment between the middles of its ends).
+float FromStick(const engine::SceneObject& stick, glm::vec2 point) {
+    const auto c = engine::WorldCorners(stick);
+    const glm::vec2 a = (c[0] + c[3]) * 0.5f, b = (c[1] + c[2]) * 0.5f;
+    const float t = std::clamp(glm::dot(point - a, b - a) / glm::dot(b - a, b - a), 0.0f, 1.0f);
+    return glm::distance(point, a + t * (b - a));
+}
+
+TEST_F(Game4Test, AfterAStrokeTheCueLiesBackAtRestClearOfEveryBallAndInsideTheScreen) {
+    for (const char* target : {"Bola0", "Bola1", "Bola2", "Bola3"}) {
+        h.Drag("Fantasma", target);
+        h.Run(0.9);  // the stroke, and the cue laid back while the balls roll
+        const engine::SceneObject& stick = *h.Get("Taco").FindChild("Vara");
+        const float clear = glm::distance(engine::WorldCorners(stick)[0], engine::WorldCorners(stick)[3]) / 2;
+        for (int i = 0; i < Game4_Taco::kRespostas; ++i) {
+            const engine::SceneObject& ball = h.Get("Bola" + std::to_string(i));
+            if (ball.transform.localScale.x < 1) continue;  // potted
+            const float radius = glm::distance(engine::WorldCorners(ball)[0], engine::WorldCorners(ball)[1]) / 2;
+            EXPECT_GT(FromStick(stick, engine::WorldCenter(ball)), radius + clear) << "after a shot at " << target << ": Bola" << i;
+        }
+        RunUntil([&] { return !Playing() || !Jogo().Soltado; }, 12, "the next sentence");
+        if (!Playing()) break;  // a third wrong word
+        h.Steps(2);
+        EXPECT_NEAR(h.Get("Taco").transform.LocalEuler().z, 0, 0.01f) << "at rest after " << target;
+        for (const char* part : {"Vara", "Cabo"}) {
+            const auto [low, high] = engine::WorldBounds(*h.Get("Taco").FindChild(part));
+            EXPECT_GE(low.y, 0) << part << " after " << target;
+            EXPECT_GE(low.x, 0) << part << " after " << target;
+        }
+    }
+}
+
+TEST_F(Game4Test, TheRoundsCounterKeepsClearOfTheBackButtonAndTheSentence) {
+    for (const glm::ivec2 screen : {glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}, glm::ivec2{2532, 1170}}) {
+        h.Engine().screenSize = screen;
+        h.Steps(1);
+        const auto back = engine::WorldBounds(h.Get("Voltar"));
+        const auto round = engine::WorldBounds(h.Get("Rodada"));
+        const auto sentence = engine::WorldBounds(h.Get("Frase"));
+        const float unit = static_cast<float>(screen.x) / 2208;
+        EXPECT_GE(round.low.x - back.high.x, 20 * unit) << screen.x << "x" << screen.y;
+        EXPECT_GE(sentence.low.x - round.high.x, 20 * unit) << screen.x << "x" << screen.y;
+    }
 }
 
 TEST_F(Game4Test, TheBackButtonLeavesWithoutAResult) {

@@ -151,6 +151,21 @@ TEST_F(Game11Test, TilesJoinWithASpaceButNoneBeforeTheFullStopAndCheckWaitsForTh
     EXPECT_TRUE(h.Interactable("Check"));
 }
 
+TEST_F(Game11Test, ATapPlacesATileAsADragDoesAndARightSentenceCanBeTappedTogether) {
+    Start();
+    for (std::size_t k = 0; k < Tiles(); ++k) {
+        const int pops = Played("fx:pop");
+        h.Click(TileOf(k));
+        EXPECT_FALSE(h.Active(TileOf(k))) << "a tapped tile leaves the box";
+        EXPECT_EQ(Played("fx:pop"), pops + 1);
+    }
+    EXPECT_EQ(Line(), Atual().FraseCompleta);
+    EXPECT_TRUE(h.Interactable("Check"));
+    h.Click("Undo");  // a tapped tile is taken back like a dropped one
+    EXPECT_TRUE(h.Active(TileOf(Tiles() - 1)));
+    EXPECT_FALSE(h.Interactable("Check"));
+}
+
 TEST_F(Game11Test, UndoTakesBackOnlyTheLastTileEvenWhenItsWordCameBefore) {
     AskFirstTheOneWithAWordTwice();
     Start();

@@ -8,6 +8,7 @@
 #include "games/game13/Game13Pote.hpp"
 #include "games/game13/Game13_Principal.hpp"
 #include "games/game13/Game13_Tiro.hpp"
+#include "engine/ui/UiSpace.hpp"
 #include "tests/support/Harness.hpp"
 
 namespace {
@@ -203,6 +204,21 @@ TEST_F(Game13OpenTest, AZombieThatReachesTheLineIsAnErrorAndTheNextOneBringsTheS
     ASSERT_TRUE(h.Active("CanvasPergunta"));
     EXPECT_EQ(&Jogo().Atual(), pergunta);
     EXPECT_EQ(h.Text("TxtPergunta"), pergunta->Pergunta);
+}
+
+
+TEST_F(Game13Test, PotsComeOutOfTheMachineClearOfTheBackButtonAndTheHearts) {
+    for (const glm::ivec2 screen : {glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}, glm::ivec2{2532, 1170}}) {
+        h.Engine().screenSize = screen;
+        h.Steps(1);
+        const auto back = engine::WorldBounds(h.Get("Voltar"));
+        const std::string at = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+        EXPECT_TRUE(back.Apart(engine::WorldBounds(h.Get("Maquina")))) << at;
+        EXPECT_TRUE(back.Apart(engine::WorldBounds(h.Get("Pote")))) << "where pots come out, at " << at;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_TRUE(engine::WorldBounds(h.Get("Vida" + std::to_string(k))).Apart(engine::WorldBounds(h.Get("Funil"))))
+                << "Vida" << k << " at " << at;
+    }
 }
 
 TEST_F(Game13Test, APinkPotOnAFreshZombieBringsTheQuestionAtOnce) {
