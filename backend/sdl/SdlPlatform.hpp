@@ -23,6 +23,9 @@ public:
 
     void Quit() override { quit_ = true; }
     bool QuitRequested() const override { return quit_; }
+#ifdef __EMSCRIPTEN__
+    bool CanQuit() const override { return false; }  // a page cannot close its tab
+#endif
     void OpenAddress(const std::string& address) override;
     /// Writes the last drawn frame to `path` whole or not at all (through a temporary "<path>.part"), and
     /// replaces an older picture of that name. Done when it returns.

@@ -17,6 +17,8 @@ public:
     virtual ~Platform() = default;
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;
+    /// False where the game cannot end itself (a page in a browser stays open): no Quit is offered there.
+    virtual bool CanQuit() const { return true; }
     /// Opens a web address in the system browser.
     virtual void OpenAddress(const std::string& address) = 0;
     /// Writes the screen as it was last drawn to a PNG file; false when it could not.
@@ -30,6 +32,7 @@ class RecordingPlatform : public Platform {
 public:
     void Quit() override { quit = true; }
     bool QuitRequested() const override { return quit; }
+    bool CanQuit() const override { return canQuit; }
     void OpenAddress(const std::string& address) override { opened = address; }
     bool CaptureScreen(const std::string& path) override {
         captured = path;
@@ -42,6 +45,7 @@ public:
         return shareOutcome;
     }
     bool quit = false;
+    bool canQuit = true;
     std::string opened, captured, sharedFile, sharedText;
     int shares = 0;
     ShareOutcome shareOutcome = ShareOutcome::Saved;

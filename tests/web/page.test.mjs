@@ -2,12 +2,10 @@
 //   node --test tests/web/        (QUELLMOOR_WEB_PAGE names another page folder; CHROMIUM another browser)
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
-import { ask, askOk, launchBrowser, openGame, phone, root, savesKept, servePage, tap, until } from './page.mjs';
+import { askOk, launchBrowser, openGame, phone, playWithDriver, root, savesKept, servePage, shots, tap, until } from './page.mjs';
 
-const shots = process.env.QUELLMOOR_WEB_SHOTS || join(root, 'build', 'web', 'shots');
 let server;
 let browser;
 
@@ -20,29 +18,6 @@ after(async () => {
   await browser?.close();
   server?.close();
 });
-
-/// Plays with the tests/e2e drivers (tests/web/page_game.py and its `args`), whose lines this relays to
-/// the page while the driver holds the game's clock.
-async function playWithDriver(page, ...args) {
-  await page.evaluate(() => Module.ccall('quellmoor_hold_clock', null, ['number'], [1]));
-  const driver = spawn('python3', ['-B', join(root, 'tests', 'web', 'page_game.py'), ...args],
-                       { stdio: ['pipe', 'pipe', 'inherit'] });
-  let pending = '';
-  let chain = Promise.resolve();
-  driver.stdout.on('data', (bytes) => {
-    pending += bytes;
-    let end;
-    while ((end = pending.indexOf('\n')) >= 0) {
-      const line = pending.slice(0, end);
-      pending = pending.slice(end + 1);
-      chain = chain.then(async () => driver.stdin.write((await ask(page, line)) + '\n'));
-    }
-  });
-  const code = await new Promise((done) => driver.on('close', done));
-  await chain;
-  await page.evaluate(() => Module.ccall('quellmoor_hold_clock', null, ['number'], [0]));
-  assert.equal(code, 0, `the driver (${args.join(' ')}) failed`);
-}
 
 test('a profile typed and entered by touch plays a game, and keeps it across a reload', async () => {
   const context = await phone(browser, 844, 390);
@@ -92,12 +67,30 @@ test('a profile typed and entered by touch plays a game, and keeps it across a r
   await context.close();
 });
 
-test('all sixteen games and the world play in the page', async () => {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+test('all sixteen games and the world play in the page, each fetching its pack when it first opens', async () => {
+  // No service worker, so that every fetch passes here: each pack but the first is held until a scene
+  // waits for it. The background fetching, held at its first pack, fetches nothing else.
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, serviceWorkers: 'block' });
   const page = await context.newPage();
+  const waitedFor = [];
+  await context.route('**/packs/*', async (route) => {
+    const name = new URL(route.request().url()).pathname.split('/').pop().split('.')[0];
+    if (name !== 'first') {
+      try {
+        await page.waitForFunction((pack) => Module.quellmoorPacks.waiting() === pack, name, { timeout: 0, polling: 20 });
+      } catch {
+        return;  // the page closed with the pack still held
+      }
+      waitedFor.push(name);
+    }
+    await route.continue();
+  });
   await openGame(page, server.address + '?scene=Main&seed=7');  // as the desktop's run of all sixteen
   await playWithDriver(page, 'all', join(root, 'content'));
   assert.equal(await askOk(page, 'print scene'), 'Fim');
+  const games = Array.from({ length: 16 }, (_, i) => `game${String(i + 1).padStart(2, '0')}`);
+  assert.deepEqual(waitedFor.filter((name) => name.startsWith('game')), games, 'each game waited for its pack, once');
+  assert.deepEqual(waitedFor.filter((name) => !name.startsWith('game')).sort(), ['end', 'score', 'tutorial', 'world']);
   // Every frame of the run was drawn: each emoji it showed was packed, each clip it said was there.
   assert.deepEqual(page.gameLog.filter((line) => /no packed picture|clip file|cannot open/.test(line)), []);
   await context.close();
@@ -153,7 +146,7 @@ test('a phone held upright is asked to turn, and the game goes on when it is tur
   await context.close();
 });
 
-test('without WebGL the game draws in software, filling the screen, and quitting says so', async () => {
+test('without WebGL the game draws in software, filling the screen; the page offers no Quit', async () => {
   const bare = await launchBrowser(['--disable-webgl', '--disable-3d-apis']);
   const context = await phone(bare, 844, 390, 2);
   const page = await context.newPage();
@@ -161,11 +154,9 @@ test('without WebGL the game draws in software, filling the screen, and quitting
   const shown = JSON.parse(await askOk(page, 'print objects'));
   assert.deepEqual([shown.width, shown.height], [844, 390], 'software drawing is at CSS pixel size');
   await page.screenshot({ path: join(shots, 'software-844x390.png') });
-  await tap(page, 'Quit');
-  await until(page, 'print active Yes', 'true');
-  await tap(page, 'Yes');
-  await page.waitForSelector('#message:not([hidden])');
-  assert.match(await page.textContent('#message-text'), /Quellmoor is closed/);
+  // A page cannot close its tab: the profile menu has no Quit there.
+  assert.equal(await askOk(page, 'print active Quit'), 'false');
+  assert.equal(await askOk(page, 'print active Play'), 'true');
   await bare.close();
 });
 
