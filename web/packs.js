@@ -8,7 +8,9 @@
 Module.quellmoorPacks = (function () {
   var shell = window.quellmoorShell;
   var packs = shell.build.packs;
-  var state = {};  // pack name -> 'coming', 'here', 'failed', or 'given up' (the player saw it fail)
+  // Pack name -> 'coming', 'here', 'failed', 'told' (the player is told it failed) or 'given up' (the
+  // player read it).
+  var state = {};
   var fetching = {};  // pack name -> its fetch and unpacking
   var progress = {};  // pack name -> bytes come so far
   var waitingFor = null;  // the pack a scene waits for
@@ -43,6 +45,7 @@ Module.quellmoorPacks = (function () {
     state[pack.name] = 'failed';
     if (waitingFor !== pack) return;
     waitingFor = null;
+    state[pack.name] = 'told';  // the scene waits on until the player has read it
     shell.fetchFailed(function () {
       state[pack.name] = 'given up';
       Module.ccall('quellmoor_files_arrived', null, [], []);
@@ -110,6 +113,7 @@ Module.quellmoorPacks = (function () {
     sceneFiles: function (scene) {
       var pack = packOf(scene);
       if (!pack || state[pack.name] === 'here') return 0;
+      if (state[pack.name] === 'told') return 1;
       if (state[pack.name] === 'given up') {
         delete state[pack.name];
         return 2;

@@ -43,11 +43,21 @@ export async function servePage(folder = pageFolder, port = undefined) {
   return { address, port, close: () => { server.kill(); return stopped; } };
 }
 
-/// Debian's Chromium, headless; `extra` adds command-line switches.
-export function launchBrowser(extra = []) {
+function browserOptions(extra) {
   const args = [...extra];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
-  return chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args });
+  return { executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args };
+}
+
+/// Debian's Chromium, headless; `extra` adds command-line switches.
+export function launchBrowser(extra = []) {
+  return chromium.launch(browserOptions(extra));
+}
+
+/// Debian's Chromium, headless, on a profile kept in `folder` (not a private window); `options` are the
+/// context's.
+export function launchProfile(folder, options = {}) {
+  return chromium.launchPersistentContext(folder, { ...browserOptions([]), ...options });
 }
 
 /// A phone-like tab: touch, the given CSS size and pixel ratio; `options` adds the context's options.
