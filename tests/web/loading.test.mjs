@@ -1,30 +1,19 @@
 // How the page comes to a browser: little on the wire before the first menu, each game's pack when it
 // opens, offline after the first visit, installable, and updated without mixing two versions.
 //   node --test tests/web/loading.test.mjs      (as page.test.mjs, after scripts/web build)
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { cp, mkdir, mkdtemp, readFile, rename, rm, symlink, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rename, rm, symlink, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import {
-  askOk, firstFrameFigures, launchBrowser, launchProfile, links, openGame, pageFolder, phone, playWithDriver, root, savesKept,
-  servePage, shots, tap, throttle, until,
+  askOk, firstFrameFigures, launchProfile, links, openGame, pageFolder, phone, playWithDriver, root, savesKept,
+  servePage, servedPage, shots, tap, throttle, until,
 } from './page.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
-  await mkdir(shots, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = servedPage();
 
 /// Waits until `holds()` (which may be asynchronous) answers true, for at most a minute.
 async function eventually(holds, what) {
@@ -70,11 +59,11 @@ async function packsOnlyWhenWaitedFor(context, page, refused = new Set()) {
 }
 
 test('the profile menu comes with little on the wire, every file compressed and cached by its name', async () => {
-  const context = await phone(browser, 844, 390, 3);
+  const context = await phone(shared.browser, 844, 390, 3);
   const page = await context.newPage();
   const headers = new Map();
   page.on('response', (response) => headers.set(new URL(response.url()).pathname, response.headers()));
-  await openGame(page, server.address + '?scene=Main');
+  await openGame(page, shared.server.address + '?scene=Main');
   const figures = await firstFrameFigures(page);
   assert.ok(figures.bytes < 2.5e6, `${figures.bytes} bytes came before the first menu: ${JSON.stringify(figures.files)}`);
   const early = ['/', ...figures.files.map((file) => new URL(file.name).pathname)];
@@ -87,11 +76,11 @@ test('the profile menu comes with little on the wire, every file compressed and 
   const wasm = early.find((path) => path.endsWith('.wasm'));
   assert.equal(headers.get(wasm)['content-type'], 'application/wasm');
   // Without brotli a browser gets the .gz beside each file; the service worker is never cached.
-  const worker = await page.request.get(server.address + 'sw.js', { headers: { 'Accept-Encoding': 'gzip' } });
+  const worker = await page.request.get(shared.server.address + 'sw.js', { headers: { 'Accept-Encoding': 'gzip' } });
   assert.equal(worker.headers()['content-encoding'], 'gzip');
   assert.equal(worker.headers()['cache-control'], 'no-cache');
   assert.match(worker.headers()['content-type'], /^text\/javascript/);
-  assert.equal((await page.request.get(server.address + 'manifest.webmanifest')).headers()['content-type'],
+  assert.equal((await page.request.get(shared.server.address + 'manifest.webmanifest')).headers()['content-type'],
                'application/manifest+json; charset=utf-8');
   // The profile menu shows no emoji and says no clip missing from the first pack.
   await page.waitForTimeout(500);
@@ -106,7 +95,7 @@ test('the page installs on a home screen: its manifest, icons and service worker
                                                  hasTouch: true, isMobile: true });
   try {
     const page = context.pages()[0] || await context.newPage();
-    await openGame(page, server.address);
+    await openGame(page, shared.server.address);
     await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 30000 });
     const session = await context.newCDPSession(page);
     assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
@@ -120,7 +109,7 @@ test('the page installs on a home screen: its manifest, icons and service worker
     assert.equal(data.theme_color, '#2b8fd6');
     assert.deepEqual(data.icons.map((icon) => icon.sizes), ['192x192', '512x512', 'any']);
     for (const icon of data.icons) {
-      const answer = await page.request.get(new URL(icon.src, server.address).href);
+      const answer = await page.request.get(new URL(icon.src, shared.server.address).href);
       assert.equal(answer.headers()['content-type'].split(';')[0], icon.type, icon.src);
     }
   } finally {
@@ -130,9 +119,9 @@ test('the page installs on a home screen: its manifest, icons and service worker
 });
 
 test('a second visit without a connection starts, reaches the profile menu and plays a game', async () => {
-  const context = await phone(browser, 844, 390);
+  const context = await phone(shared.browser, 844, 390);
   const page = await context.newPage();
-  await openGame(page, server.address + '?seed=7');
+  await openGame(page, shared.server.address + '?seed=7');
   // The first visit ends with every file of its version kept: the packs fetched in the background too.
   const expected = workerBuild(await readFile(join(pageFolder, 'sw.js'), 'utf8'));
   await eventually(() => page.evaluate(async (build) => {
@@ -153,10 +142,10 @@ test('a second visit without a connection starts, reaches the profile menu and p
 });
 
 test('a game opened before its pack came waits on the cover, which shows its progress', async () => {
-  const context = await phone(browser, 844, 390, 3, { serviceWorkers: 'block' });
+  const context = await phone(shared.browser, 844, 390, 3, { serviceWorkers: 'block' });
   const page = await context.newPage();
   const waitedFor = await packsOnlyWhenWaitedFor(context, page);
-  await openGame(page, server.address + '?scene=Main&seed=7');
+  await openGame(page, shared.server.address + '?scene=Main&seed=7');
   await newProfile(page, 'Ruben');
   await throttle(context, page, links['slow 4G']);
   await tap(page, 'BtnGame7');  // the largest pack
@@ -175,11 +164,11 @@ test('a game opened before its pack came waits on the cover, which shows its pro
 });
 
 test('a pack that cannot come says so, the menu stays, and the next try fetches it again', async () => {
-  const context = await phone(browser, 844, 390, 1, { serviceWorkers: 'block' });
+  const context = await phone(shared.browser, 844, 390, 1, { serviceWorkers: 'block' });
   const page = await context.newPage();
   const refused = new Set(['game08']);
   const waitedFor = await packsOnlyWhenWaitedFor(context, page, refused);
-  await openGame(page, server.address + '?scene=Main&seed=7');
+  await openGame(page, shared.server.address + '?scene=Main&seed=7');
   await newProfile(page, 'Inesa');
   await tap(page, 'BtnGame8');
   await page.waitForSelector('#status-ok:not([hidden])');
@@ -255,7 +244,7 @@ test('an update comes in the background, is used at the next start, never mixes 
     for (const suffix of ['', '.br', '.gz']) await cp(join(folder, 'second', 'sw.js' + suffix), join(folder, 'halfway', 'sw.js' + suffix));
     await serve(pageFolder);
     const versions = await servePage(served);
-    const context = await phone(browser, 844, 390);
+    const context = await phone(shared.browser, 844, 390);
     try {
       const page = await context.newPage();
       await openGame(page, versions.address + '?scene=Main');
@@ -280,9 +269,12 @@ test('an update comes in the background, is used at the next start, never mixes 
       assert.equal(await page.evaluate(() => fetch('help/en/how-to-play.html').then((r) => r.text())).then((t) => t.includes('id="next"')), false);
       await page.close();
 
-      const next = await context.newPage();  // the next start
-      await openGame(next, versions.address + '?scene=Main');
-      assert.equal(await next.evaluate(() => window.quellmoorShell.build.version), second);
+      // The next start: once the browser has let go of the closed page (a moment), the new version.
+      const next = await context.newPage();
+      await eventually(async () => {
+        await openGame(next, versions.address + '?scene=Main');
+        return (await next.evaluate(() => window.quellmoorShell.build.version)) === second;
+      }, 'the second version at a start with no page of the first open');
       assert.deepEqual(await next.evaluate(() => caches.keys()), ['quellmoor-' + second]);
       assert.equal(await next.evaluate(() => fetch('help/en/how-to-play.html').then((r) => r.text())).then((t) => t.includes('id="next"')), true);
       assert.equal(await askOk(next, 'print text SS_1'), 'Verena', 'the saves are as they were');

@@ -3,9 +3,11 @@
 // playwright-core, and the game in the page asked line by line (its script, as `--script -` answers it;
 // docs/scripting.md).
 import { spawn } from 'node:child_process';
+import { mkdir } from 'node:fs/promises';
 import { createServer } from 'node:net';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -47,6 +49,22 @@ function browserOptions(extra) {
   const args = [...extra];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
   return { executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args };
+}
+
+/// What the tests of a file share: the page served and a browser, started before its first test and
+/// stopped after its last (`shared.server`, `shared.browser`).
+export function servedPage() {
+  const shared = {};
+  before(async () => {
+    shared.server = await servePage();
+    shared.browser = await launchBrowser();
+    await mkdir(shots, { recursive: true });
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  return shared;
 }
 
 /// Debian's Chromium, headless; `extra` adds command-line switches.

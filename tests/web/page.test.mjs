@@ -1,28 +1,16 @@
 // The game in a real browser: Debian's Chromium, headless, playing the page scripts/web builds.
 //   node --test tests/web/        (QUELLMOOR_WEB_PAGE names another page folder; CHROMIUM another browser)
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
-import { askOk, launchBrowser, openGame, phone, playWithDriver, root, savesKept, servePage, shots, tap, until } from './page.mjs';
+import { askOk, launchBrowser, openGame, phone, playWithDriver, root, savesKept, servedPage, shots, tap, until } from './page.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
-  await mkdir(shots, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = servedPage();
 
 test('a profile typed and entered by touch plays a game, and keeps it across a reload', async () => {
-  const context = await phone(browser, 844, 390);
+  const context = await phone(shared.browser, 844, 390);
   const page = await context.newPage();
-  await openGame(page, server.address + '?seed=7');
+  await openGame(page, shared.server.address + '?seed=7');
   await askOk(page, 'wait 14');  // the intro
   await until(page, 'print scene', 'Main');
 
@@ -70,7 +58,7 @@ test('a profile typed and entered by touch plays a game, and keeps it across a r
 test('all sixteen games and the world play in the page, each fetching its pack when it first opens', async () => {
   // No service worker, so that every fetch passes here: each pack but the first is held until a scene
   // waits for it. The background fetching, held at its first pack, fetches nothing else.
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, serviceWorkers: 'block' });
+  const context = await shared.browser.newContext({ viewport: { width: 1280, height: 720 }, serviceWorkers: 'block' });
   const page = await context.newPage();
   const waitedFor = [];
   await context.route('**/packs/*', async (route) => {
@@ -85,7 +73,7 @@ test('all sixteen games and the world play in the page, each fetching its pack w
     }
     await route.continue();
   });
-  await openGame(page, server.address + '?scene=Main&seed=7');  // as the desktop's run of all sixteen
+  await openGame(page, shared.server.address + '?scene=Main&seed=7');  // as the desktop's run of all sixteen
   await playWithDriver(page, 'all', join(root, 'content'));
   assert.equal(await askOk(page, 'print scene'), 'Fim');
   const games = Array.from({ length: 16 }, (_, i) => `game${String(i + 1).padStart(2, '0')}`);
@@ -97,9 +85,9 @@ test('all sixteen games and the world play in the page, each fetching its pack w
 });
 
 test('a damaged save in the browser is set aside and a fresh one starts', async () => {
-  const context = await phone(browser, 844, 390);
+  const context = await phone(shared.browser, 844, 390);
   const page = await context.newPage();
-  await openGame(page, server.address);
+  await openGame(page, shared.server.address);
   await page.evaluate(() => new Promise((done) => {
     Module.FS.writeFile('/save/save.db', 'this is no database');
     Module.FS.syncfs(false, done);
@@ -118,11 +106,11 @@ test('a damaged save in the browser is set aside and a fresh one starts', async 
 });
 
 test('a second tab on the same saves says the game is already open, and does not start', async () => {
-  const context = await phone(browser, 844, 390);
+  const context = await phone(shared.browser, 844, 390);
   const first = await context.newPage();
-  await openGame(first, server.address + '?scene=Main');
+  await openGame(first, shared.server.address + '?scene=Main');
   const second = await context.newPage();
-  await second.goto(server.address + '?scene=Main');
+  await second.goto(shared.server.address + '?scene=Main');
   await second.waitForSelector('#message:not([hidden])');
   assert.match(await second.textContent('#message-text'), /already open in another tab/);
   assert.equal(await second.evaluate(() => window.quellmoorFirstFrame), undefined);
@@ -131,9 +119,9 @@ test('a second tab on the same saves says the game is already open, and does not
 });
 
 test('a phone held upright is asked to turn, and the game goes on when it is turned', async () => {
-  const context = await phone(browser, 390, 844, 3);
+  const context = await phone(shared.browser, 390, 844, 3);
   const page = await context.newPage();
-  await openGame(page, server.address + '?scene=Main');
+  await openGame(page, shared.server.address + '?scene=Main');
   await page.waitForTimeout(300);
   assert.equal(await page.locator('#turn').isVisible(), true);
   await page.screenshot({ path: join(shots, 'upright-390x844.png') });
@@ -150,7 +138,7 @@ test('without WebGL the game draws in software, filling the screen; the page off
   const bare = await launchBrowser(['--disable-webgl', '--disable-3d-apis']);
   const context = await phone(bare, 844, 390, 2);
   const page = await context.newPage();
-  await openGame(page, server.address + '?scene=Main');
+  await openGame(page, shared.server.address + '?scene=Main');
   const shown = JSON.parse(await askOk(page, 'print objects'));
   assert.deepEqual([shown.width, shown.height], [844, 390], 'software drawing is at CSS pixel size');
   await page.screenshot({ path: join(shots, 'software-844x390.png') });
@@ -161,10 +149,10 @@ test('without WebGL the game draws in software, filling the screen; the page off
 });
 
 test('a browser without WebAssembly gets a clear message', async () => {
-  const context = await browser.newContext();
+  const context = await shared.browser.newContext();
   await context.addInitScript(() => { delete window.WebAssembly; });
   const page = await context.newPage();
-  await page.goto(server.address);
+  await page.goto(shared.server.address);
   await page.waitForSelector('#message:not([hidden])');
   assert.match(await page.textContent('#message-text'), /lacks WebAssembly/);
   assert.equal(await page.locator('#loading').isVisible(), false);
@@ -172,9 +160,9 @@ test('a browser without WebAssembly gets a clear message', async () => {
 });
 
 test('the help pages open in a new tab, served beside the game', async () => {
-  const context = await phone(browser, 844, 390);
+  const context = await phone(shared.browser, 844, 390);
   const page = await context.newPage();
-  await openGame(page, server.address + '?scene=Suporte');
+  await openGame(page, shared.server.address + '?scene=Suporte');
   assert.equal(await page.title(), 'Quellmoor');
   assert.equal(await page.getAttribute('link[rel=icon]', 'href'), 'quellmoor.svg');
   const opened = page.waitForEvent('popup');
