@@ -8,6 +8,20 @@
 // - a second visit with the connection cut: from navigation to the intro's first frame, median of three;
 // - the WebAssembly's own time per frame (the frame function, timed in the page) of the world and of each
 //   game at a phone's 844 × 390 at pixel ratio 3: median and 95th percentile over three seconds.
+//
+// Measured on 2026-12-30, on the project's shared 15-core machine (Chromium 156, SwiftShader), median of
+// three cold tabs at 844 × 390 × 3 (before the packs: 16.0 MB, first frame 0.65 s, 13.6 s and 81 s):
+//
+//   link      first frame of the profile menu   it takes a tap   on the wire before it   intro's first frame
+//   loopback  0.51 s                             1.11 s           1531 KB                 0.36 s
+//   4G        1.84 s                             2.46 s           1531 KB                 1.75 s
+//   slow 4G   8.50 s                             9.11 s           1531 KB                 8.46 s
+//   a second visit, offline: the intro's first frame 0.35 s
+//
+//   frame function, median / 95th percentile, ms: world 4.7 / 8.8; Game 1 0.2 / 3.3, 2 1.3 / 2.4,
+//   3 0.2 / 0.4, 4 2.7 / 11.3, 5 0.2 / 0.4, 6 0.4 / 0.6, 7 1.5 / 6.4, 8 0.3 / 0.4, 9 2.7 / 10.2,
+//   10 2.0 / 10.2, 11 3.5 / 9.8, 12 4.6 / 9.9, 13 0.2 / 9.5, 14 0.3 / 3.0, 15 1.4 / 8.9, 16 0.6 / 0.8
+//   (the 95th percentiles move with the machine's load: an earlier run had Games 9 to 12 under 3.1 ms).
 import { readFile, readdir, stat } from 'node:fs/promises';
 import { join } from 'node:path';
 import {
