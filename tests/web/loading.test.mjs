@@ -153,7 +153,6 @@ test('a game opened before its pack came waits on the cover, which shows its pro
   await page.waitForFunction(() => parseFloat(document.querySelector('#bar div').style.width) > 30);
   assert.equal(await page.textContent('#status'), 'Loading…');
   assert.equal(await askOk(page, 'print scene'), 'Games', 'the games menu stays while the pack comes');
-  await page.waitForTimeout(300);  // the bar's own easing
   await page.screenshot({ path: join(shots, 'cover-844x390.png') });
   await until(page, 'print scene', 'Titulo', 30);
   assert.equal(await page.locator('#loading').isVisible(), false);
