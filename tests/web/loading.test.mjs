@@ -9,8 +9,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import {
-  askOk, firstFrameFigures, launchProfile, links, openGame, pageFolder, phone, playWithDriver, root, savesKept,
-  servePage, servedPage, shots, tap, throttle, until,
+  askOk, firstFrameFigures, launchProfile, links, openGame, packsOnlyWhenWaitedFor, pageFolder, phone, playWithDriver,
+  root, savesKept, servePage, servedPage, shots, tap, throttle, until,
 } from './page.mjs';
 
 const shared = servedPage();
@@ -33,29 +33,6 @@ function workerBuild(text) {
 async function newProfile(page, name) {
   for (const line of ['click Nome', `type ${name}`, 'click With3D', 'click Play']) await askOk(page, line);
   await until(page, 'print scene', 'Games');
-}
-
-/// Holds every pack but the first until a scene of `page` waits for it; answers the names let through,
-/// in order. The background fetching, held at its first pack, fetches nothing more.
-async function packsOnlyWhenWaitedFor(context, page, refused = new Set()) {
-  const waitedFor = [];
-  await context.route('**/packs/*', async (route) => {
-    const name = new URL(route.request().url()).pathname.split('/').pop().split('.')[0];
-    if (name !== 'first') {
-      try {
-        await page.waitForFunction((pack) => Module.quellmoorPacks.waiting() === pack, name, { timeout: 0, polling: 20 });
-      } catch {
-        return;  // the page closed with the pack still held
-      }
-      waitedFor.push(name);
-      if (refused.has(name)) {
-        await route.abort('internetdisconnected');
-        return;
-      }
-    }
-    await route.continue();
-  });
-  return waitedFor;
 }
 
 test('the profile menu comes with little on the wire, every file compressed and cached by its name', async () => {

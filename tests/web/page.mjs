@@ -212,3 +212,28 @@ export async function playWithDriver(page, ...args) {
   await page.evaluate(() => Module.ccall('quellmoor_hold_clock', null, ['number'], [0]));
   if (code !== 0) throw new Error(`the driver (${args.join(' ')}) failed`);
 }
+
+/// Holds every pack but the first until a scene of `page` waits for it, then lets it through, or fails it
+/// as a lost connection would when its name is in `refused`; answers the names waited for, in order. The
+/// background fetching, held at its first pack, fetches nothing more. For a context without a service
+/// worker, whose fetches all pass here.
+export async function packsOnlyWhenWaitedFor(context, page, refused = new Set()) {
+  const waitedFor = [];
+  await context.route('**/packs/*', async (route) => {
+    const name = new URL(route.request().url()).pathname.split('/').pop().split('.')[0];
+    if (name !== 'first') {
+      try {
+        await page.waitForFunction((pack) => Module.quellmoorPacks.waiting() === pack, name, { timeout: 0, polling: 20 });
+      } catch {
+        return;  // the page closed with the pack still held
+      }
+      waitedFor.push(name);
+      if (refused.has(name)) {
+        await route.abort('internetdisconnected');
+        return;
+      }
+    }
+    await route.continue();
+  });
+  return waitedFor;
+}

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { askOk, launchBrowser, openGame, phone, playWithDriver, root, savesKept, servedPage, shots, tap, until } from './page.mjs';
+import { askOk, launchBrowser, openGame, packsOnlyWhenWaitedFor, phone, playWithDriver, root, savesKept, servedPage, shots, tap, until } from './page.mjs';
 
 const shared = servedPage();
 
@@ -56,23 +56,10 @@ test('a profile typed and entered by touch plays a game, and keeps it across a r
 });
 
 test('all sixteen games and the world play in the page, each fetching its pack when it first opens', async () => {
-  // No service worker, so that every fetch passes here: each pack but the first is held until a scene
-  // waits for it. The background fetching, held at its first pack, fetches nothing else.
+  // No service worker, so that every fetch passes the test's route.
   const context = await shared.browser.newContext({ viewport: { width: 1280, height: 720 }, serviceWorkers: 'block' });
   const page = await context.newPage();
-  const waitedFor = [];
-  await context.route('**/packs/*', async (route) => {
-    const name = new URL(route.request().url()).pathname.split('/').pop().split('.')[0];
-    if (name !== 'first') {
-      try {
-        await page.waitForFunction((pack) => Module.quellmoorPacks.waiting() === pack, name, { timeout: 0, polling: 20 });
-      } catch {
-        return;  // the page closed with the pack still held
-      }
-      waitedFor.push(name);
-    }
-    await route.continue();
-  });
+  const waitedFor = await packsOnlyWhenWaitedFor(context, page);
   await openGame(page, shared.server.address + '?scene=Main&seed=7');  // as the desktop's run of all sixteen
   await playWithDriver(page, 'all', join(root, 'content'));
   assert.equal(await askOk(page, 'print scene'), 'Fim');
