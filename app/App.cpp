@@ -312,6 +312,11 @@ int RunApp(const Options& options, const char* argv0) {
     engine.persistentFolder = playerFolder;
 
     RegisterScenes(engine);
+#ifdef __EMSCRIPTEN__
+    // The page brings each game's files when it opens (web/packs.js); its scenes wait for them.
+    engine.sceneFiles = [](const std::string& scene) { return engine::sdl::browser::SceneFiles(SceneWaitedFor(scene)); };
+    engine::sdl::browser::OnFilesArrived([&engine] { engine.FilesArrived(); });
+#endif
     engine.screenSize = video->Size();
     engine.Load(options.scene.empty() ? "Intro" : options.scene);
     if (engine.LoadedScenes().empty()) {

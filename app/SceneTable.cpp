@@ -28,6 +28,7 @@
 #include "screens/StartScene.hpp"
 #include "screens/SuporteScene.hpp"
 #include "screens/TutorialScene.hpp"
+#include "state/Estaticos3D.hpp"
 #include "world/Batida.hpp"
 #include "world/GameScene.hpp"
 
@@ -65,4 +66,8 @@ void RegisterScenes(engine::Engine& engine) {
     engine.scenes.Register("Game14", &BuildGame14Scene);
     engine.scenes.Register("Game15", &BuildGame15Scene);
     engine.scenes.Register("Game16", &BuildGame16Scene);
+}
+
+std::string SceneWaitedFor(const std::string& scene) {
+    return scene == "Titulo" ? "Game" + std::to_string(Estaticos3D::GameAtual) : scene;
 }

@@ -1,5 +1,6 @@
 #include "screens/MainScene.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/ui/VerticalLayout.hpp"
 #include "frame/Motion.hpp"
 #include "frame/Widgets.hpp"
@@ -61,6 +62,7 @@ void BuildMainScene(engine::Scene& scene) {
     auto& quit = Widgets::MakeButton(canvas, "Quit", LayoutRect::At({0, 1}, {190, -130}, {300, Look::kMinTouch}), "Quit", Look::kDanger,
                                      Look::kBody, "🚪");
     Widgets::Bind(quit, ref, &Main::ClicouSair);
+    quit.Object().SetActive(engine::Engine::Get().GetPlatform().CanQuit());
     Widgets::LanguageButtons(canvas, [ref](int idioma) {
         if (ref) ref->TrocaIdioma(idioma);
     });

@@ -1,86 +1,44 @@
-// quellmoor_emoji_pack FONT_FOLDER OUTPUT_FOLDER FILE...
+// quellmoor_emoji_pack FONT_FOLDER WEB_FONT_FOLDER FILE...
 // Finds every emoji the game's sources and content write (each grapheme holding a pictographic code
-// point or a regional indicator), draws it with the data folder's emoji font, and saves it as
-// OUTPUT_FOLDER/<code points>.png, the packed pictures the browser's data carries instead of the whole
-// font. Prints how many it packed; fails when a file cannot be read or a picture cannot be written.
+// point or a regional indicator), draws it with FONT_FOLDER's emoji font, and saves it as
+// WEB_FONT_FOLDER/emoji/<code points>.png, the packed pictures the browser's data carries instead of the
+// whole font. Then checks that WEB_FONT_FOLDER's text fonts (cut down to the letters the page may show)
+// draw every other letter the files write. Prints how many it packed; fails when a file cannot be read,
+// a picture cannot be written or a letter is missing.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <utf8proc.h>
+#include <SDL_ttf.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
 #include "backend/sdl/FontLibrary.hpp"
 #include "engine/core/Log.hpp"
-
-namespace {
-
-bool IsEmojiPoint(utf8proc_int32_t code) {
-    const auto* property = utf8proc_get_property(code);
-    return property->boundclass == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC ||
-           property->boundclass == UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR;
-}
-
-/// Adds to `found` each grapheme of `text` that holds an emoji code point (ASCII ones excepted: '#' and
-/// digits count as pictographic only inside a keycap sequence, which holds U+20E3 too).
-void CollectEmoji(const std::string& text, std::set<std::string>& found) {
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-    std::string grapheme;
-    bool emoji = false;
-    utf8proc_int32_t previous = -1;
-    utf8proc_int32_t state = 0;
-    for (std::size_t at = 0; at <= text.size();) {
-        utf8proc_int32_t code = -1;
-        utf8proc_ssize_t length = 0;
-        if (at < text.size()) {
-            length = utf8proc_iterate(bytes + at, static_cast<utf8proc_ssize_t>(text.size() - at), &code);
-            if (length <= 0) {  // not UTF-8 here: skip the byte
-                code = -1;
-                length = 1;
-            }
-        }
-        const bool breaks = previous < 0 || code < 0 || utf8proc_grapheme_break_stateful(previous, code, &state);
-        if (breaks) {
-            if (emoji) found.insert(grapheme);
-            grapheme.clear();
-            emoji = false;
-        }
-        if (at == text.size()) break;
-        if (code >= 0) {
-            grapheme.append(text, at, static_cast<std::size_t>(length));
-            emoji = emoji || (code > 0x7f && IsEmojiPoint(code)) || code == 0x20e3;
-        }
-        previous = code;
-        at += static_cast<std::size_t>(length);
-    }
-}
-
-}  // namespace
+#include "web/EmojiText.hpp"
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: quellmoor_emoji_pack FONT_FOLDER OUTPUT_FOLDER FILE...\n");
+        std::fprintf(stderr, "usage: quellmoor_emoji_pack FONT_FOLDER WEB_FONT_FOLDER FILE...\n");
         return 2;
     }
     std::set<std::string> emoji;
+    std::set<char32_t> letters;
     for (int i = 3; i < argc; ++i) {
-        std::ifstream in(argv[i], std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (!web::ReadWhole(argv[i], text)) {
             std::fprintf(stderr, "quellmoor_emoji_pack: cannot read %s\n", argv[i]);
             return 1;
         }
-        CollectEmoji(std::string(std::istreambuf_iterator<char>(in), {}), emoji);
+        web::CollectEmoji(text, emoji, &letters);
     }
-    const std::filesystem::path output = argv[2];
+    const std::filesystem::path output = std::filesystem::path(argv[2]) / "emoji";
     std::error_code failure;
     std::filesystem::remove_all(output, failure);
     std::filesystem::create_directories(output, failure);
     if (failure) {
-        std::fprintf(stderr, "quellmoor_emoji_pack: cannot make %s (%s)\n", argv[2], failure.message().c_str());
+        std::fprintf(stderr, "quellmoor_emoji_pack: cannot make %s (%s)\n", output.c_str(), failure.message().c_str());
         return 1;
     }
     engine::Log log;
@@ -97,6 +55,18 @@ int main(int argc, char** argv) {
         }
         ++packed;
     }
-    std::printf("quellmoor_emoji_pack: %d emoji packed into %s\n", packed, argv[2]);
-    return 0;
+    std::printf("quellmoor_emoji_pack: %d emoji packed into %s\n", packed, output.c_str());
+
+    engine::sdl::FontLibrary webFonts(argv[2], log);
+    int missing = 0;
+    for (const bool bold : {false, true}) {
+        TTF_Font* font = webFonts.Text(32, bold);
+        for (const char32_t letter : letters)
+            if (!font || !TTF_GlyphIsProvided32(font, letter)) {
+                std::fprintf(stderr, "quellmoor_emoji_pack: the %s text font in %s does not draw U+%04X, which a file writes\n",
+                             bold ? "bold" : "regular", argv[2], static_cast<unsigned>(letter));
+                ++missing;
+            }
+    }
+    return missing == 0 ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -17,11 +18,19 @@ struct Loop {
     std::function<bool()> frame;
     Automation automation;
     std::string reply;  // outlives the call that answers it, for the page to read
+    std::function<void()> filesArrived;
+    /// The milliseconds of the last frames (a ring), and how many frames ran.
+    std::array<float, 1024> frameTimes{};
+    std::uint32_t frames = 0;
 };
+Loop loop;
 Loop* running = nullptr;
 
 void OneFrame() {
-    if (running->frame()) return;
+    const double start = emscripten_get_now();
+    const bool goesOn = running->frame();
+    running->frameTimes[running->frames++ % running->frameTimes.size()] = static_cast<float>(emscripten_get_now() - start);
+    if (goesOn) return;
     emscripten_cancel_main_loop();
     EM_ASM(Module.quellmoorPage.ended(););
 }
@@ -41,7 +50,6 @@ void PostKey(SDL_Keycode key) {
 }  // namespace
 
 void RunFrames(std::function<bool()> frame, Automation automation) {
-    static Loop loop;
     loop.frame = std::move(frame);
     loop.automation = std::move(automation);
     running = &loop;
@@ -49,6 +57,13 @@ void RunFrames(std::function<bool()> frame, Automation automation) {
     emscripten_set_main_loop(OneFrame, 0, 1);
     __builtin_unreachable();
 }
+
+engine::SceneFiles SceneFiles(const std::string& scene) {
+    const int state = EM_ASM_INT({ return Module.quellmoorPacks.sceneFiles(UTF8ToString($0)); }, scene.c_str());
+    return state == 0 ? engine::SceneFiles::Here : state == 1 ? engine::SceneFiles::Coming : engine::SceneFiles::Missing;
+}
+
+void OnFilesArrived(std::function<void()> arrived) { loop.filesArrived = std::move(arrived); }
 
 void OpenPage(const std::string& address, const std::string& pagesFolder) {
     const std::string local = "file://" + pagesFolder + "/";
@@ -79,6 +94,7 @@ engine::SqliteStore::Copier SaveCopier() {
 
 }  // namespace engine::sdl::browser
 
+using engine::sdl::browser::loop;
 using engine::sdl::browser::running;
 
 // Called by the page's script.
@@ -117,5 +133,17 @@ EMSCRIPTEN_KEEPALIVE const char* quellmoor_ask(const char* line) {
 
 EMSCRIPTEN_KEEPALIVE void quellmoor_hold_clock(int held) {
     if (running) running->automation.holdClock(held != 0);
+}
+
+/// A pack came or failed (web/packs.js).
+EMSCRIPTEN_KEEPALIVE void quellmoor_files_arrived() {
+    if (loop.filesArrived) loop.filesArrived();
+}
+
+/// How many frames ran, and the milliseconds frame `n` took while among the last 1024 (else -1): for
+/// the figures (tests/web/figures.mjs).
+EMSCRIPTEN_KEEPALIVE unsigned quellmoor_frame_count() { return loop.frames; }
+EMSCRIPTEN_KEEPALIVE float quellmoor_frame_time(unsigned n) {
+    return n < loop.frames && loop.frames - n <= loop.frameTimes.size() ? loop.frameTimes[n % loop.frameTimes.size()] : -1;
 }
 }

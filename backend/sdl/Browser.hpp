@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/store/SqliteStore.hpp"
+#include "engine/core/Scene.hpp"
 
 namespace engine::sdl::browser {
 
@@ -16,8 +17,16 @@ struct Automation {
 };
 
 /// Hands `frame` to the page, which calls it once per display refresh until it answers false; then tells
-/// the page the game has closed. Never returns: what the caller holds stays alive for the frames.
+/// the page the game has closed. Never returns: what the caller holds stays alive for the frames. The
+/// time each frame takes is kept for the page (`quellmoor_frame_time`).
 [[noreturn]] void RunFrames(std::function<bool()> frame, Automation automation);
+
+/// Whether the page holds the files `scene` needs: each game's pictures and clips come in a pack the page
+/// fetches when first asked for, the cover showing its progress, or before in the background (web/packs.js).
+engine::SceneFiles SceneFiles(const std::string& scene);
+
+/// Runs `arrived` each time a pack the game waited for (or any pack) came or failed.
+void OnFilesArrived(std::function<void()> arrived);
 
 /// Opens `address` in a new tab: a page of the game's own help folder `pagesFolder` (a file:// address)
 /// as the copy served beside the game's page, anything else as it is.

@@ -51,6 +51,9 @@ public:
     /// Draws part `source` of `picture` stretched onto `target`, each channel multiplied by `tint`.
     virtual void Draw(const Picture& picture, const PixelRect& source, const QuadFrame& frame, LocalRect target,
                       Rgba8 tint) = 0;
+    /// True where stretching a picture as it is drawn costs nothing more than drawing it (the graphics
+    /// card draws); false where a picture drawn at its own size is much cheaper (drawing in software).
+    virtual bool StretchesFreely() const { return false; }
 };
 
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 #include "backend/sdl/EmojiCache.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "backend/sdl/ResizeArgb.hpp"
@@ -10,6 +11,11 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kLargestPicture = 512;
+// Where the canvas stretches for nothing (the graphics card, with linear filtering), sizes within a step
+// of each other share one picture, drawn up to a step smaller: a billboard coming closer is resized every
+// few frames instead of every frame. The steps are those of the font's own size (136 x 128).
+constexpr float kFontSize = 136;
+constexpr float kSizeStep = 1.08f;
 
 /// Turns a picture of 32-bit pixels around left to right, in place.
 SurfacePtr Mirrored(SurfacePtr picture) {
@@ -38,6 +44,11 @@ const Picture* EmojiCache::Get(const std::string& grapheme, int width, int heigh
     if (largest > kLargestPicture) {
         width = std::max(1, width * kLargestPicture / largest);
         height = std::max(1, height * kLargestPicture / largest);
+    } else if (canvas_.StretchesFreely()) {
+        const float steps = std::ceil(std::log(static_cast<float>(largest) / kFontSize) / std::log(kSizeStep) - 1e-4f);
+        const float stepped = std::min<float>(kLargestPicture, std::ceil(kFontSize * std::pow(kSizeStep, steps)));
+        width = std::max(1, static_cast<int>(std::lround(width * stepped / largest)));
+        height = std::max(1, static_cast<int>(std::lround(height * stepped / largest)));
     }
     probe_.grapheme = grapheme;
     probe_.width = width;

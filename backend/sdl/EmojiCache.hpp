@@ -8,7 +8,8 @@
 namespace engine::sdl {
 
 /// Emoji pictures from Noto Color Emoji, resized smoothly to the size they are drawn at (up to a limit,
-/// past which they are stretched) and kept within a memory budget. A grapheme may be a sequence
+/// past which they are stretched; to the next of a ladder of sizes where the canvas stretches for
+/// nothing) and kept within a memory budget. A grapheme may be a sequence
 /// (flags, skin tones, joined people); SDL_ttf shapes it with HarfBuzz into one picture.
 class EmojiCache {
 public:

@@ -19,6 +19,7 @@ public:
               Rgba8 tint) override;
     /// A fan of flat triangles through SDL_RenderGeometry.
     void FillPolygon(const glm::vec2* points, int count, Rgba8 color) override;
+    bool StretchesFreely() const override { return true; }
 
 private:
     void Quad(SDL_Texture* texture, const QuadFrame& frame, LocalRect target, SDL_FRect uv, Rgba8 color);

@@ -140,9 +140,17 @@ void SdlMixer::PlayMusic(const std::string& file) {
     if (file == music_->file) return;
     StopMusic();
     music_->file = file;
-    music_->track.reset(Mix_LoadMUS(file.c_str()));
+    StartMusic();
+}
+
+void SdlMixer::RetryMusic() {
+    if (!music_->file.empty() && !music_->track) StartMusic();
+}
+
+void SdlMixer::StartMusic() {
+    music_->track.reset(Mix_LoadMUS(music_->file.c_str()));
     if (!music_->track) {
-        log_.Warning("cannot play the music " + file + " (" + Mix_GetError() + ")");
+        log_.Warning("cannot play the music " + music_->file + " (" + Mix_GetError() + ")");
         return;
     }
     Mix_PlayMusic(music_->track.get(), -1);

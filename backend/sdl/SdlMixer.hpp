@@ -30,6 +30,8 @@ public:
     bool Paused() const override { return paused_; }
     void PlayMusic(const std::string& file) override;
     void StopMusic() override;
+    /// A music asked for whose file could not be opened (not there yet) is opened and played now.
+    void RetryMusic() override;
     void SetMusicVolume(float volume) override;
     bool SpeechSounding() const override;
 
@@ -39,6 +41,8 @@ private:
     Mix_Chunk* Chunk(const SoundClip& clip);
     /// The channel `play` sounds on, or -1 once it has finished.
     int ChannelOf(PlayHandle play) const;
+    /// Opens and loops the music file asked for; a file that cannot be opened is logged and left asked for.
+    void StartMusic();
 
     Log& log_;
     std::unique_ptr<Chunks> chunks_;

@@ -24,6 +24,9 @@ public:
 
     void Quit() override { quit_ = true; }
     bool QuitRequested() const override { return quit_; }
+#ifdef __EMSCRIPTEN__
+    bool CanQuit() const override { return false; }  // a page cannot close its tab
+#endif
     /// On the desktop xdg-open starts the browser; an address it cannot show (it cannot be started, or
     /// it ends with a failure within kOpeningTime: no browser could start, as for root) is then told
     /// by TakeUnopened, as the real path of the game's own page or as the address.

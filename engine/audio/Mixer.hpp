@@ -36,6 +36,8 @@ public:
     /// nothing; another replaces it; none stops it.
     virtual void PlayMusic(const std::string& /*file*/) {}
     virtual void StopMusic() {}
+    /// Opens again the music asked for when its file could not be opened then (it had not come yet).
+    virtual void RetryMusic() {}
     /// The music's loudness, 0 to 1 of its full.
     virtual void SetMusicVolume(float /*volume*/) {}
     /// True while a clip that is not a short effect sounds (its id does not begin with "fx:"): speech,

@@ -75,11 +75,39 @@ void Engine::ApplyPending() {
         for (auto& object : doomed)
             if (object) object->DestroyNow();
         if (pendingChanges_.empty()) continue;
+        if (!FirstChangeReady()) break;
         SceneChange change = std::move(pendingChanges_.front());
         pendingChanges_.erase(pendingChanges_.begin());
         Apply(change);
     }
     applying_ = false;
+}
+
+bool Engine::FirstChangeReady() {
+    while (!pendingChanges_.empty()) {
+        const SceneChange& change = pendingChanges_.front();
+        if (change.kind == SceneChange::Kind::Unload || !sceneFiles) return true;
+        switch (sceneFiles(change.name)) {
+            case SceneFiles::Here:
+                waiting_ = false;
+                return true;
+            case SceneFiles::Coming:
+                if (!waiting_) log.Info("the scene \"" + change.name + "\" waits for its files");
+                waiting_ = true;
+                return false;
+            case SceneFiles::Missing:
+                log.Warning("the files of the scene \"" + change.name + "\" could not be fetched; staying on the current scene");
+                waiting_ = false;
+                pendingChanges_.erase(pendingChanges_.begin());
+                break;
+        }
+    }
+    return false;
+}
+
+void Engine::FilesArrived() {
+    services_.mixer->RetryMusic();
+    if (!inStep_) ApplyPending();
 }
 
 void Engine::Apply(const SceneChange& change) {

@@ -89,6 +89,16 @@ public:
     void LoadOnTop(const std::string& name);
     /// Removes the loaded scene `name`.
     void Unload(const std::string& name);
+    /// Asked before each load with the scene's name; none means every scene's files are here. While it
+    /// answers Coming the load waits, the loaded scenes playing on, and the changes asked after it wait
+    /// behind it; it is asked again after each step and at FilesArrived. Missing drops the load (logged),
+    /// as for an unknown scene.
+    std::function<SceneFiles(const std::string& scene)> sceneFiles;
+    /// Files came (or could not come): a waiting load is tried again now when outside a step, else at
+    /// the step's end; and the mixer tries again a music it could not open.
+    void FilesArrived();
+    /// True while a load waits for its scene's files.
+    bool LoadWaiting() const { return waiting_; }
     const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return loaded_; }
     /// The scene new objects go to: the first loaded one (scenes loaded on top do not change it).
     Scene* ActiveScene() const { return loaded_.empty() ? nullptr : loaded_.front().get(); }
@@ -166,6 +176,9 @@ private:
         std::string name;
     };
     void Request(SceneChange change);
+    /// False while the first pending change is a load whose files are still coming; drops it when they
+    /// cannot come.
+    bool FirstChangeReady();
     void Apply(const SceneChange& change);
     void ApplyPending();
     std::unique_ptr<Scene> Construct(const std::string& name);
@@ -182,6 +195,8 @@ private:
     std::unique_ptr<Physics> physics_;
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::vector<SceneChange> pendingChanges_;
+    /// The first pending change waits for its scene's files (logged once a wait).
+    bool waiting_ = false;
     std::vector<Ref<SceneObject>> pendingDestroy_;
     std::vector<PointerEvent> pointerEvents_;
     std::vector<KeyEvent> keyEvents_;

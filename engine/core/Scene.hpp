@@ -30,6 +30,11 @@ using SceneBuilder = std::function<void(Scene&)>;
 /// Builds a resource template: a detached object tree copied with Instantiate.
 using TemplateBuilder = std::function<std::unique_ptr<SceneObject>()>;
 
+/// Whether the files a scene needs are on hand: where they come later (the browser fetches each game's
+/// pictures and clips when it first opens), a load waits while they are Coming, and is dropped when they
+/// are Missing (they could not be fetched).
+enum class SceneFiles { Here, Coming, Missing };
+
 /// Scene names to their builders.
 class SceneRegistry {
 public:

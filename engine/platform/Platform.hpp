@@ -20,6 +20,8 @@ public:
     virtual ~Platform() = default;
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;
+    /// False where the game cannot end itself (a page in a browser stays open): no Quit is offered there.
+    virtual bool CanQuit() const { return true; }
     /// Opens a web address in the system browser.
     virtual void OpenAddress(const std::string& address) = 0;
     /// Where each address that OpenAddress asked for lies, whose page no browser could show, since the
@@ -39,6 +41,7 @@ class RecordingPlatform : public Platform {
 public:
     void Quit() override { quit = true; }
     bool QuitRequested() const override { return quit; }
+    bool CanQuit() const override { return canQuit; }
     void OpenAddress(const std::string& address) override {
         opened = address;
         if (opensFail) unopened.push_back(address);
@@ -59,6 +62,7 @@ public:
     /// Every address asked for then fails to show, as where no browser can start.
     bool opensFail = false;
     std::vector<std::string> unopened;
+    bool canQuit = true;
     std::string opened, captured, sharedFile, sharedText;
     int shares = 0;
     ShareOutcome shareOutcome = ShareOutcome::Saved;

@@ -341,6 +341,13 @@ TEST_F(MainTest, QuitAsksFirstAndYesQuits) {
     EXPECT_TRUE(h.Platform().quit);
 }
 
+TEST_F(MainTest, WhereTheGameCannotEndItselfThereIsNoQuit) {
+    h.Platform().canQuit = false;  // a page in a browser
+    Open(std::nullopt);
+    EXPECT_FALSE(h.Active("Quit"));
+    EXPECT_TRUE(h.Active("Play"));
+}
+
 struct OddNameCase {
     std::string typed;
     std::string field;

@@ -7,7 +7,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
-import { askOk, openGame, until } from './page.mjs';
+import { askOk, askSettled, openGame, until } from './page.mjs';
 
 /// Chromium on `profile`, headless, with its DevTools on a free port; answers it, its process and
 /// playwright's handle on it.
@@ -45,8 +45,12 @@ function kill(child) {
 /// Plays Game 16 to a pass by `name` (a new 2D profile) with the clock held, all but the last picture.
 async function playToTheLastPicture(page, name) {
   await page.evaluate(() => Module.ccall('quellmoor_hold_clock', null, ['number'], [1]));
-  for (const line of ['click Nome', `type ${name}`, 'click With3D', 'click Play']) await askOk(page, line);
-  for (const line of ['click BtnGame16', 'click Play', 'click Start', 'wait 1']) await askOk(page, line);
+  // A scene whose pack has not come yet is waited for, as a child waits behind the loading cover.
+  for (const line of ['click Nome', `type ${name}`, 'click With3D', 'click Play', 'click BtnGame16', 'click Play',
+                      'click Start', 'wait 1']) {
+    const answer = await askSettled(page, line);
+    if (!answer.startsWith('ok')) throw new Error(`${line}: ${answer}`);
+  }
   for (let i = 0; i < 10; ++i) await askOk(page, `drag BTN${i} Sombra${i}`);
   if ((await askOk(page, 'print text Placar')) !== '10/10') throw new Error('the pictures were not all placed');
 }

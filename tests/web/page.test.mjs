@@ -1,53 +1,17 @@
 // The game in a real browser: Debian's Chromium, headless, playing the page scripts/web builds.
 //   node --test tests/web/        (QUELLMOOR_WEB_PAGE names another page folder; CHROMIUM another browser)
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { mkdir, readFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { ask, askOk, launchBrowser, openGame, phone, root, savesKept, servePage, tap, until } from './page.mjs';
+import { askOk, launchBrowser, openGame, packsOnlyWhenWaitedFor, phone, playWithDriver, root, savesKept, servedPage, shots, tap, until } from './page.mjs';
 
-const shots = process.env.QUELLMOOR_WEB_SHOTS || join(root, 'build', 'web', 'shots');
-let server;
-let browser;
-
-before(async () => {
-  server = await servePage();
-  browser = await launchBrowser();
-  await mkdir(shots, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-/// Plays with the tests/e2e drivers (tests/web/page_game.py and its `args`), whose lines this relays to
-/// the page while the driver holds the game's clock.
-async function playWithDriver(page, ...args) {
-  await page.evaluate(() => Module.ccall('quellmoor_hold_clock', null, ['number'], [1]));
-  const driver = spawn('python3', ['-B', join(root, 'tests', 'web', 'page_game.py'), ...args],
-                       { stdio: ['pipe', 'pipe', 'inherit'] });
-  let pending = '';
-  let chain = Promise.resolve();
-  driver.stdout.on('data', (bytes) => {
-    pending += bytes;
-    let end;
-    while ((end = pending.indexOf('\n')) >= 0) {
-      const line = pending.slice(0, end);
-      pending = pending.slice(end + 1);
-      chain = chain.then(async () => driver.stdin.write((await ask(page, line)) + '\n'));
-    }
-  });
-  const code = await new Promise((done) => driver.on('close', done));
-  await chain;
-  await page.evaluate(() => Module.ccall('quellmoor_hold_clock', null, ['number'], [0]));
-  assert.equal(code, 0, `the driver (${args.join(' ')}) failed`);
-}
+const shared = servedPage();
 
 test('a profile typed and entered by touch plays a game, and keeps it across a reload', async () => {
-  const context = await phone(browser, 844, 390);
+  const context = await phone(shared.browser, 844, 390);
   const page = await context.newPage();
-  await openGame(page, server.address + '?seed=7');
+  await openGame(page, shared.server.address + '?seed=7');
   await askOk(page, 'wait 14');  // the intro
   await until(page, 'print scene', 'Main');
 
@@ -97,21 +61,26 @@ test('a profile typed and entered by touch plays a game, and keeps it across a r
   await context.close();
 });
 
-test('all sixteen games and the world play in the page', async () => {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+test('all sixteen games and the world play in the page, each fetching its pack when it first opens', async () => {
+  // No service worker, so that every fetch passes the test's route.
+  const context = await shared.browser.newContext({ viewport: { width: 1280, height: 720 }, serviceWorkers: 'block' });
   const page = await context.newPage();
-  await openGame(page, server.address + '?scene=Main&seed=7');  // as the desktop's run of all sixteen
+  const waitedFor = await packsOnlyWhenWaitedFor(context, page);
+  await openGame(page, shared.server.address + '?scene=Main&seed=7');  // as the desktop's run of all sixteen
   await playWithDriver(page, 'all', join(root, 'content'));
   assert.equal(await askOk(page, 'print scene'), 'Fim');
+  const games = Array.from({ length: 16 }, (_, i) => `game${String(i + 1).padStart(2, '0')}`);
+  assert.deepEqual(waitedFor.filter((name) => name.startsWith('game')), games, 'each game waited for its pack, once');
+  assert.deepEqual(waitedFor.filter((name) => !name.startsWith('game')).sort(), ['end', 'score', 'tutorial', 'world']);
   // Every frame of the run was drawn: each emoji it showed was packed, each clip it said was there.
   assert.deepEqual(page.gameLog.filter((line) => /no packed picture|clip file|cannot open/.test(line)), []);
   await context.close();
 });
 
 test('a damaged save in the browser is set aside and a fresh one starts', async () => {
-  const context = await phone(browser, 844, 390);
+  const context = await phone(shared.browser, 844, 390);
   const page = await context.newPage();
-  await openGame(page, server.address);
+  await openGame(page, shared.server.address);
   await page.evaluate(() => new Promise((done) => {
     Module.FS.writeFile('/save/save.db', 'this is no database');
     Module.FS.syncfs(false, done);
@@ -130,11 +99,11 @@ test('a damaged save in the browser is set aside and a fresh one starts', async 
 });
 
 test('a second tab on the same saves says the game is already open, and does not start', async () => {
-  const context = await phone(browser, 844, 390);
+  const context = await phone(shared.browser, 844, 390);
   const first = await context.newPage();
-  await openGame(first, server.address + '?scene=Main');
+  await openGame(first, shared.server.address + '?scene=Main');
   const second = await context.newPage();
-  await second.goto(server.address + '?scene=Main');
+  await second.goto(shared.server.address + '?scene=Main');
   await second.waitForSelector('#message:not([hidden])');
   assert.match(await second.textContent('#message-text'), /already open in another tab/);
   assert.equal(await second.evaluate(() => window.quellmoorFirstFrame), undefined);
@@ -143,9 +112,9 @@ test('a second tab on the same saves says the game is already open, and does not
 });
 
 test('a phone held upright is asked to turn, and the game goes on when it is turned', async () => {
-  const context = await phone(browser, 390, 844, 3);
+  const context = await phone(shared.browser, 390, 844, 3);
   const page = await context.newPage();
-  await openGame(page, server.address + '?scene=Main');
+  await openGame(page, shared.server.address + '?scene=Main');
   await page.waitForTimeout(300);
   assert.equal(await page.locator('#turn').isVisible(), true);
   await page.screenshot({ path: join(shots, 'upright-390x844.png') });
@@ -158,27 +127,25 @@ test('a phone held upright is asked to turn, and the game goes on when it is tur
   await context.close();
 });
 
-test('without WebGL the game draws in software, filling the screen, and quitting says so', async () => {
+test('without WebGL the game draws in software, filling the screen; the page offers no Quit', async () => {
   const bare = await launchBrowser(['--disable-webgl', '--disable-3d-apis']);
   const context = await phone(bare, 844, 390, 2);
   const page = await context.newPage();
-  await openGame(page, server.address + '?scene=Main');
+  await openGame(page, shared.server.address + '?scene=Main');
   const shown = JSON.parse(await askOk(page, 'print objects'));
   assert.deepEqual([shown.width, shown.height], [844, 390], 'software drawing is at CSS pixel size');
   await page.screenshot({ path: join(shots, 'software-844x390.png') });
-  await tap(page, 'Quit');
-  await until(page, 'print active Yes', 'true');
-  await tap(page, 'Yes');
-  await page.waitForSelector('#message:not([hidden])');
-  assert.match(await page.textContent('#message-text'), /Quellmoor is closed/);
+  // A page cannot close its tab: the profile menu has no Quit there.
+  assert.equal(await askOk(page, 'print active Quit'), 'false');
+  assert.equal(await askOk(page, 'print active Play'), 'true');
   await bare.close();
 });
 
 test('a browser without WebAssembly gets a clear message', async () => {
-  const context = await browser.newContext();
+  const context = await shared.browser.newContext();
   await context.addInitScript(() => { delete window.WebAssembly; });
   const page = await context.newPage();
-  await page.goto(server.address);
+  await page.goto(shared.server.address);
   await page.waitForSelector('#message:not([hidden])');
   assert.match(await page.textContent('#message-text'), /lacks WebAssembly/);
   assert.equal(await page.locator('#loading').isVisible(), false);
@@ -186,9 +153,9 @@ test('a browser without WebAssembly gets a clear message', async () => {
 });
 
 test('the help pages open in a new tab, served beside the game', async () => {
-  const context = await phone(browser, 844, 390);
+  const context = await phone(shared.browser, 844, 390);
   const page = await context.newPage();
-  await openGame(page, server.address + '?scene=Suporte');
+  await openGame(page, shared.server.address + '?scene=Suporte');
   assert.equal(await page.title(), 'Quellmoor');
   assert.equal(await page.getAttribute('link[rel=icon]', 'href'), 'quellmoor.svg');
   const opened = page.waitForEvent('popup');

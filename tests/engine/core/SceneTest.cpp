@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/core/Engine.hpp"
 
 using namespace engine;
@@ -99,6 +102,56 @@ TEST_F(SceneTest, RefsEmptyWhenTheirTargetIsDestroyedAtTheEndOfTheStep) {
     engine.Step(1.0f / 60);
     EXPECT_TRUE(destroyer.seenDuringStep);
     EXPECT_FALSE(destroyer.victim);
+}
+
+/// Loads whose files come later: each scene's answer is set by the test, as the browser's fetches would.
+TEST_F(SceneTest, ALoadWaitsForItsFilesWithTheChangesAfterItAndIsDroppedWhenTheyCannotCome) {
+    std::map<std::string, SceneFiles> files{{"B", SceneFiles::Coming}};
+    std::vector<std::string> asked;
+    engine.sceneFiles = [&](const std::string& scene) {
+        asked.push_back(scene);
+        return files.count(scene) ? files[scene] : SceneFiles::Here;
+    };
+    engine.Load("A");
+    engine.Load("B");
+    engine.LoadOnTop("A");  // asked after B: waits behind it
+    EXPECT_TRUE(engine.LoadWaiting());
+    engine.Step(1.0f / 60);  // the loaded scene plays on while B waits
+    ASSERT_EQ(engine.LoadedScenes().size(), 1u);
+    EXPECT_EQ(engine.TopScene()->Name(), "A");
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "B"), 3) << "asked at the load, at the change after it and at the step's end";
+
+    files["B"] = SceneFiles::Here;
+    engine.FilesArrived();  // outside a step: at once
+    EXPECT_FALSE(engine.LoadWaiting());
+    ASSERT_EQ(engine.LoadedScenes().size(), 2u);
+    EXPECT_EQ(engine.LoadedScenes()[0]->Name(), "B");
+    EXPECT_EQ(engine.LoadedScenes()[1]->Name(), "A");
+    EXPECT_TRUE(engine.log.Contains("the scene \"B\" waits for its files"));
+
+    files["A"] = SceneFiles::Missing;
+    engine.Load("A");
+    engine.Unload("A");  // what comes after a dropped load still happens
+    EXPECT_FALSE(engine.LoadWaiting());
+    ASSERT_EQ(engine.LoadedScenes().size(), 1u);
+    EXPECT_EQ(engine.TopScene()->Name(), "B");
+    EXPECT_TRUE(engine.log.Contains("the files of the scene \"A\" could not be fetched"));
+}
+
+TEST_F(SceneTest, FilesArrivingAsksTheMixerForTheMusicAgain) {
+    struct Counting : Mixer {
+        int* retries;
+        explicit Counting(int* count) : retries(count) {}
+        PlayHandle Play(const SoundClip&) override { return {}; }
+        void Stop(PlayHandle) override {}
+        void SetPaused(bool) override {}
+        bool Paused() const override { return false; }
+        void RetryMusic() override { ++*retries; }
+    };
+    int retries = 0;
+    engine.SetMixer(std::make_unique<Counting>(&retries));
+    engine.FilesArrived();
+    EXPECT_EQ(retries, 1);
 }
 
 }  // namespace
